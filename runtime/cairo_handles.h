@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+
+#include "runtime/geometry.h"
+#include "runtime/picture.h"
+
+namespace latchkey {
+
+/// Lets a `unique_ptr` own an object of a C library that `Free` lets go of.
+template <auto Free>
+struct FreeWith {
+  void operator()(auto* object) const { Free(object); }
+};
+
+using Surface = std::unique_ptr<cairo_surface_t, FreeWith<cairo_surface_destroy>>;
+using Context = std::unique_ptr<cairo_t, FreeWith<cairo_destroy>>;
+
+inline Surface make_surface(int width, int height, cairo_format_t format = CAIRO_FORMAT_ARGB32) {
+  return Surface(cairo_image_surface_create(format, width, height));
+}
+
+/// Another surface on the same pixels. Threads may share pixels, but not a surface.
+inline Surface view_of(cairo_surface_t* image) {
+  return Surface(cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(image), cairo_image_surface_get_format(image),
+      cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
+      cairo_image_surface_get_stride(image)));
+}
+
+inline void transform(cairo_t* context, const Matrix& m) {
+  const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
+  cairo_transform(context, &matrix);
+}
+
+inline void add_rectangle(cairo_t* context, const Rect& rect) {
+  cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
+}
+
+inline void set_colour(cairo_t* context, Colour colour) {
+  cairo_set_source_rgba(context, colour.red, colour.green, colour.blue, colour.alpha);
+}
+
+}  // namespace latchkey

@@ -1,0 +1,106 @@
+#include "runtime/raster.h"
+
+#include <utility>
+
+#include "runtime/glow.h"
+#include "runtime/hash.h"
+
+namespace latchkey {
+namespace {
+
+std::size_t key_of(const Picture& picture, Point scale, const std::optional<Glow>& glow) {
+  const std::size_t key =
+      hash_of(picture.key(), std::lround(scale.x * 4096), std::lround(scale.y * 4096));
+  return glow ? hash_of(key, hash_of(glow->colour), glow->blur, glow->strength, glow->inner) : key;
+}
+
+std::size_t bytes_of(const Raster& raster) {
+  return std::size_t(raster.pixels.width * raster.pixels.height) * 4;
+}
+
+void paint_strip(const Picture& picture, const Raster& raster, const Rect& strip) {
+  const Matrix to_surface = Matrix::translation({-raster.pixels.x, -raster.pixels.y}) *
+                            Matrix::scaling(raster.scale.x, raster.scale.y);
+  const Context context = context_on_part(raster.surface.get(), strip);
+  add_rectangle(context.get(), whole_pixels(to_surface(picture.bounds())));
+  cairo_clip(context.get());
+  transform(context.get(), to_surface);
+  picture.paint(context.get(), to_surface.inverse()(strip.grown(1)));
+}
+
+}  // namespace
+
+Rect whole_pixels(const Rect& rect) {
+  constexpr double kRoundingError = 1e-6;
+  const Rect firm = rect.grown(-kRoundingError);
+  const double left = std::floor(firm.x), top = std::floor(firm.y);
+  return {left, top, std::ceil(firm.right()) - left, std::ceil(firm.bottom()) - top};
+}
+
+Rect strip_of(const Rect& pixels, int index, int count) {
+  const auto edge = [&](int i) { return std::floor(pixels.width * i / count); };
+  return {pixels.x + edge(index), pixels.y, edge(index + 1) - edge(index), pixels.height};
+}
+
+Context context_on_part(cairo_surface_t* surface, const Rect& part) {
+  const int stride = cairo_image_surface_get_stride(surface);
+  const Surface view(cairo_image_surface_create_for_data(
+      cairo_image_surface_get_data(surface) + int(part.y) * stride + int(part.x) * 4,
+      cairo_image_surface_get_format(surface), int(part.width), int(part.height), stride));
+  Context context(cairo_create(view.get()));
+  cairo_translate(context.get(), -part.x, -part.y);
+  return context;
+}
+
+RasterPtr RasterCache::find(const Picture& picture, Point scale, const std::optional<Glow>& glow) {
+  const auto found = entries_.find(key_of(picture, scale, glow));
+  if (found == entries_.end()) return nullptr;
+  found->second.last_used = ++uses_;
+  return found->second.raster;
+}
+
+RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
+                               const std::optional<Glow>& glow) {
+  if (RasterPtr known = find(*picture, scale, glow)) return known;
+
+  const Rect pixels = whole_pixels(
+      Matrix::scaling(scale.x, scale.y)(picture->bounds().grown(glow ? glow->blur : 0)));
+  const RasterPtr raster =
+      std::make_shared<Raster>(make_surface(int(pixels.width), int(pixels.height)), pixels, scale);
+  entries_[key_of(*picture, scale, glow)] = {raster, ++uses_};
+  bytes_ += bytes_of(*raster);
+
+  constexpr double kNarrowestStrip = 120;
+  const int strips = std::clamp(int(pixels.width / kNarrowestStrip), 1, workers_.width());
+  for (int i = 0; i < strips; ++i) {
+    const Rect strip = strip_of({0, 0, pixels.width, pixels.height}, i, strips);
+    painting_.push_back([=] { paint_strip(*picture, *raster, strip); });
+  }
+  finishing_.push_back([=] {
+    cairo_surface_mark_dirty(raster->surface.get());
+    if (glow) add_glow(raster->surface.get(), *glow, scale.x);
+  });
+  return raster;
+}
+
+void RasterCache::finish(std::size_t budget) {
+  trim(budget);  // First, so that the old pixels are gone before the new are touched.
+  workers_.run(std::exchange(painting_, {}));
+  for (const auto& job : std::exchange(finishing_, {})) job();
+}
+
+void RasterCache::trim(std::size_t budget) {
+  if (bytes_ <= budget) return;
+  std::vector<std::pair<long, std::size_t>> idle;
+  for (const auto& [key, entry] : entries_) {
+    if (entry.raster.use_count() == 1) idle.emplace_back(entry.last_used, key);
+  }
+  std::ranges::sort(idle);
+  for (const auto& [last_used, key] : idle) {
+    if (bytes_ <= budget) break;
+    bytes_ -= bytes_of(*entries_[key].raster);
+    entries_.erase(key);
+  }
+}
+
+}  // namespace latchkey

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/cairo_handles.h"
+#include "runtime/clip.h"
+#include "runtime/workers.h"
+
+namespace latchkey {
+
+/// A picture as pixels, at one scale.
+struct Raster {
+  Surface surface;
+  Rect pixels;  ///< Where the surface lies, in pixels from the picture's origin.
+  Point scale;  ///< Pixels to a unit of the picture.
+};
+
+using RasterPtr = std::shared_ptr<const Raster>;
+
+/// Rasterises pictures, large ones in strips side by side on several threads, and keeps the most
+/// recently used within a number of bytes.
+class RasterCache {
+ public:
+  /// The raster's pixels are there after the next `finish`.
+  RasterPtr request(const PicturePtr& picture, Point scale, const std::optional<Glow>& glow);
+  /// The raster if the cache holds it, else null.
+  RasterPtr find(const Picture& picture, Point scale, const std::optional<Glow>& glow);
+  /// Draws what was requested, and drops the oldest rasters that nobody holds beyond `budget`.
+  void finish(std::size_t budget);
+
+  Workers& workers() { return workers_; }
+
+ private:
+  struct Entry {
+    RasterPtr raster;
+    long last_used = 0;
+  };
+
+  void trim(std::size_t budget);
+
+  std::unordered_map<std::size_t, Entry> entries_;
+  std::size_t bytes_ = 0;
+  long uses_ = 0;
+  std::vector<Workers::Job> painting_, finishing_;
+  Workers workers_;
+};
+
+/// Strip `index` of `count` upright strips that cover a box of whole pixels.
+Rect strip_of(const Rect& pixels, int index, int count);
+
+/// A context on part of a surface's pixels, which a thread can use beside others on other parts.
+/// Its coordinates are those of the whole surface.
+Context context_on_part(cairo_surface_t* surface, const Rect& part);
+
+/// The smallest box of whole pixels around `rect`.
+Rect whole_pixels(const Rect& rect);
+
+}  // namespace latchkey

@@ -1,0 +1,84 @@
+#include "runtime/text.h"
+
+#include <pango/pangocairo.h>
+
+#include "runtime/cairo_handles.h"
+#include "runtime/hash.h"
+
+namespace latchkey {
+namespace {
+
+using Path = std::unique_ptr<cairo_path_t, FreeWith<cairo_path_destroy>>;
+
+/// Text is laid out this many times too large, so that Pango's rounding to pixels never shows.
+constexpr double kOversize = 8;
+
+/// Laid-out text as outlines, which are as sharp at one scale as at another.
+class TextPicture : public Picture {
+ public:
+  TextPicture(Path outlines, Colour colour, Rect bounds, std::size_t key)
+      : Picture(bounds, key), outlines_(std::move(outlines)), colour_(colour) {}
+
+  void paint(cairo_t* context, const Rect&) const override {
+    cairo_scale(context, 1 / kOversize, 1 / kOversize);
+    cairo_append_path(context, outlines_.get());
+    set_colour(context, colour_);
+    cairo_fill(context);
+  }
+
+ private:
+  Path outlines_;
+  Colour colour_;
+};
+
+void apply(const TextStyle& style, PangoLayout* layout) {
+  const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(
+      pango_font_description_from_string(style.font.c_str()));
+  pango_font_description_set_absolute_size(font.get(), style.size * kOversize * PANGO_SCALE);
+  pango_layout_set_font_description(layout, font.get());
+  constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
+                                            PANGO_ALIGN_RIGHT};
+  pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
+  if (style.wrap > 0) pango_layout_set_width(layout, int(style.wrap * kOversize * PANGO_SCALE));
+}
+
+PicturePtr lay_out(const std::string& text, const TextStyle& style) {
+  const Surface scratch = make_surface(1, 1);
+  const Context context(cairo_create(scratch.get()));
+  const std::unique_ptr<PangoLayout, FreeWith<g_object_unref>> layout(
+      pango_cairo_create_layout(context.get()));
+  apply(style, layout.get());
+  pango_layout_set_text(layout.get(), text.c_str(), -1);
+
+  PangoRectangle ink, lines;
+  pango_layout_get_pixel_extents(layout.get(), &ink, &lines);
+  const double side = static_cast<int>(style.align) / 2.0;
+  const Point corner{-lines.x - lines.width * side, style.wrap > 0 ? 0 : -lines.height / 2.0};
+  cairo_move_to(context.get(), corner.x, corner.y);
+  pango_cairo_layout_path(context.get(), layout.get());
+
+  const auto in_units = [&](const PangoRectangle& r) {
+    return Matrix::scaling(1 / kOversize, 1 / kOversize)(
+        Rect{corner.x + r.x, corner.y + r.y, double(r.width), double(r.height)});
+  };
+  const Rect bounds = in_units(lines).united(in_units(ink));
+  return std::make_shared<TextPicture>(
+      Path(cairo_copy_path(context.get())), style.colour, bounds,
+      hash_of(text, style.font, style.size, hash_of(style.colour), hash_of(bounds)));
+}
+
+}  // namespace
+
+Text::Text(Stage& stage, std::string name, TextStyle style, std::string text)
+    : Clip(stage, std::move(name)), style_(std::move(style)) {
+  input = Input::off;
+  set_text(std::move(text));
+}
+
+void Text::set_text(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  picture = text_.empty() ? nullptr : lay_out(text_, style_);
+}
+
+}  // namespace latchkey

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace latchkey {
+
+/// A few threads that share a batch of drawing jobs with the caller. They last, because a thread's
+/// first text costs it a font set-up. Nothing else in the game runs off the main thread.
+class Workers {
+ public:
+  using Job = std::function<void()>;
+
+  Workers();
+
+  /// The number of jobs that can run at once.
+  int width() const { return int(threads_.size()) + 1; }
+  /// Returns when all the jobs are done.
+  void run(std::vector<Job> jobs);
+
+ private:
+  void work_off_queue(std::unique_lock<std::mutex>& lock);
+
+  std::mutex mutex_;
+  std::condition_variable_any changed_;
+  std::vector<Job> queue_;
+  int running_ = 0;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace latchkey
