@@ -29,6 +29,10 @@ struct Rect {
   bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
   Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }
+  /// Grown about its centre, where need be, to that width and height.
+  Rect at_least(double size) const {
+    return around(centre(), std::max(width, size), std::max(height, size));
+  }
   Rect intersected(const Rect& other) const;
   Rect united(const Rect& other) const;
   bool operator==(const Rect&) const = default;

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "kit/figure.h"
+#include "kit/palette.h"
+#include "runtime/svg_picture.h"
+
+namespace latchkey::kit {
+
+class Source;
+
+/// The side of the square that an item's prop fills.
+inline constexpr double kItemSize = 50;
+
+/// The props that can be drawn and the palette that colours them: those of art/, and for a level
+/// its own as well. A prop is read when it is first used. Faults are thrown as `ContentError`.
+class Kit {
+ public:
+  explicit Kit(const std::filesystem::path& art_folder);
+  /// With a level's props and materials in place of any of the same name.
+  Kit(const std::filesystem::path& art_folder, const std::filesystem::path& props_folder,
+      const Table& materials);
+  Kit(Kit&&);
+  ~Kit();
+
+  /// A picture of a little scene given as markup, such as `<coin x="20" scale="2"/>`.
+  PicturePtr picture(std::string_view markup, Staging staging = {}) const;
+  Figure figure(const Source& scene, const Staging& staging) const;
+
+  bool has_prop(std::string_view name) const { return files_.contains(name); }
+  /// Null if there is no such prop.
+  const Source* prop(std::string_view name) const;
+  const Palette& palette() const { return palette_; }
+  const SvgDefinitions& shading() const { return shading_; }
+
+ private:
+  ByName<std::filesystem::path> files_;
+  mutable ByName<std::unique_ptr<Source>> props_;
+  Palette palette_;
+  SvgDefinitions shading_;
+};
+
+}  // namespace latchkey::kit

@@ -1,0 +1,29 @@
+#include "kit/look.h"
+
+#include <fmt/format.h>
+
+#include "kit/scene/source.h"
+
+namespace latchkey::kit {
+
+ItemLook read_item_look(const Table& entry, const Kit& kit) {
+  ItemLook look{entry.text("prop"), entry.text("name")};
+  const Source* prop = kit.prop(look.prop);
+  if (!prop) entry.fail("prop", fmt::format("unknown prop \"{}\"", look.prop));
+  for (const std::string& key : entry.keys()) {
+    if (prop->root().attribute(key.c_str())) look.parameters[key] = entry.scalar(key);
+  }
+  return look;
+}
+
+Facts blank_facts() {
+  Facts facts;
+  for (const char* name : {"progress", "solved", "explain", "taken", "count"}) facts[name] = "0";
+  for (const char* name : {"phase", "reward", "done", "dials", "faces", "targets", "answers",
+                           "values", "motifs", "items", "placed", "start", "nodes", "paths"}) {
+    facts[name] = "";
+  }
+  return facts;
+}
+
+}  // namespace latchkey::kit

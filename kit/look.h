@@ -1,0 +1,14 @@
+#pragma once
+
+#include "kit/figure.h"
+#include "kit/kit.h"
+
+namespace latchkey::kit {
+
+/// Reads an entry of a look's [items]: `prop`, `name`, and any parameters for that prop.
+ItemLook read_item_look(const Table& entry, const Kit& kit);
+
+/// A puzzle's facts before its row has added to them, so that every name can be used on any puzzle.
+Facts blank_facts();
+
+}  // namespace latchkey::kit
