@@ -1,6 +1,6 @@
 #include "kit/look.h"
 
-#include <fmt/format.h>
+#include <numeric>
 
 #include "kit/scene/source.h"
 
@@ -24,6 +24,13 @@ Facts blank_facts() {
     facts[name] = "";
   }
   return facts;
+}
+
+void set_count(Facts& facts, std::size_t count) {
+  std::vector<int> all(count);
+  std::iota(all.begin(), all.end(), 1);
+  facts["count"] = std::to_string(count);
+  facts["dials"] = as_fact(all);
 }
 
 }  // namespace latchkey::kit

@@ -1,0 +1,105 @@
+#include "kit/scenery.h"
+
+#include <fmt/format.h>
+
+#include "kit/controls.h"
+#include "kit/look.h"
+#include "kit/scene/expander.h"
+
+namespace latchkey::kit {
+
+namespace fs = std::filesystem;
+
+Scenery::Scenery(const fs::path& art_folder, const fs::path& level_folder, Framing framing)
+    : folder_(level_folder),
+      framing_(framing),
+      look_(Table::read(level_folder / "look.toml")),
+      faces_(Table::read(art_folder / "faces.toml")),
+      kit_(art_folder, level_folder / "props", look_.table("palette")),
+      music_("music-" + look_.text("music")),
+      cover_view_(look_.text("cover")),
+      dusk_(look_.number_or("vignette", 1)),
+      vignette_(kit_.picture("<vignette/>")) {
+  if (!fs::exists(art_folder / "sounds" / (music_ + ".toml"))) {
+    look_.fail("music", fmt::format("expected a score {}.toml in art/sounds", music_));
+  }
+  const Table items = look_.table("items");
+  for (const std::string& name : items.keys()) {
+    items_[name] = read_item_look(items.table(name), kit_);
+  }
+  look_.check_all_read();
+
+  std::error_code no_folder;
+  for (const fs::path file : fs::directory_iterator(folder_ / "scenes", no_folder)) {
+    if (file.extension() == ".svg") scenes_[file.stem()] = std::make_unique<Source>(file);
+  }
+  if (!has_scene(cover_view_)) look_.fail("cover", "expected the view of one of the scenes");
+}
+
+ItemLook Scenery::item_look(const std::string& item) const {
+  const bool numbered = std::isdigit(static_cast<unsigned char>(item.back()));
+  auto found = items_.find(item);
+  if (found == items_.end() && numbered) found = items_.find(item.substr(0, item.size() - 1));
+  if (found == items_.end()) look_.fail("items", fmt::format("expected the item \"{}\"", item));
+  ItemLook look = found->second;
+  if (numbered) look.number = item.back() - '0';
+  return look;
+}
+
+ByName<Figure> Scenery::survey(Staging staging) {
+  ByName<Figure> figures;
+  staging.globals["near"] = "1";
+  for (const auto& [view, scene] : scenes_) {
+    staging.globals["view"] = view;
+    Expander expander(kit_, staging);
+    expander.check_names(*scene);
+    const Figure& figure = figures[view] = expander.expand(*scene);
+    for (const Hotspot& hotspot : figure.hotspots) ways_.try_emplace(hotspot.to, view, hotspot);
+  }
+  return figures;
+}
+
+const std::pair<std::string, Hotspot>* Scenery::way_to(std::string_view view) const {
+  const auto found = ways_.find(view);
+  return found == ways_.end() ? nullptr : &found->second;
+}
+
+std::string Scenery::scene_of(std::string_view view) const {
+  if (has_scene(view)) return std::string(view);
+  return way_to(view) ? way_to(view)->first : "";
+}
+
+Matrix Scenery::camera_on(const Rect& box) const {
+  constexpr double kClosest = 7;
+  const Rect &subject = framing_.subject, &visible = framing_.visible;
+  const double zoom =
+      std::clamp(std::min(subject.width / box.width, subject.height / box.height), 1.0, kClosest);
+  const Point shift = subject.centre() - box.centre() * zoom;
+  // The camera never sees past the edge of its scene.
+  return Matrix::translation(
+             {std::clamp(shift.x, visible.right() - kStageArea.width * zoom, visible.x),
+              std::clamp(shift.y, visible.bottom() - kStageArea.height * zoom, visible.y)}) *
+         Matrix::scaling(zoom, zoom);
+}
+
+Figure Scenery::figure(std::string_view view, Staging staging) const {
+  const bool near = !has_scene(view);
+  if (near) staging.camera = camera_on(way_to(view)->second.frames);
+  staging.globals["view"] = view;
+  staging.globals["near"] = near ? "1" : "0";
+  return kit_.figure(*scenes_.at(scene_of(view)), staging);
+}
+
+void Scenery::add_front(Clip& parent, const Figure& figure) const {
+  add_picture(parent, figure.front);
+  add_picture(parent, vignette_).alpha = dusk_;
+}
+
+void Scenery::add_still(Clip& parent, std::string_view view, Staging staging) const {
+  staging.live.clear();
+  const Figure still = figure(view, std::move(staging));
+  add_picture(parent, still.back);
+  add_front(parent, still);
+}
+
+}  // namespace latchkey::kit

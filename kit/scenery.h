@@ -1,0 +1,65 @@
+#pragma once
+
+#include "kit/kit.h"
+#include "kit/scene/source.h"
+#include "runtime/clip.h"
+
+namespace latchkey::kit {
+
+/// How much of the stage a level's controls leave to its views.
+struct Framing {
+  Rect visible{0, 0, 800, 408};
+  Rect subject{96, 60, 608, 336};  ///< Where a close-up's camera puts what it looks at.
+};
+
+/// All that a level looks like: its look.toml, its own props, and the scenes in scenes/. A view is
+/// either a scene of its own, or a scene under the camera of one of that scene's hotspots.
+class Scenery {
+ public:
+  Scenery(const std::filesystem::path& art_folder, const std::filesystem::path& level_folder,
+          Framing framing = {});
+
+  const Kit& kit() const { return kit_; }
+  const Framing& framing() const { return framing_; }
+  const std::string& music() const { return music_; }
+  /// The view that stands for the level on its tile and its start screen.
+  const std::string& cover_view() const { return cover_view_; }
+  /// The entry of that item or else of its family, which is its name without the last digit.
+  ItemLook item_look(const std::string& item) const;
+  /// The named lists of dial faces that all levels share.
+  const Table& faces() const { return faces_; }
+
+  /// Checks every scene and learns their hotspots; call it once, before any view is asked for.
+  /// Gives each scene's figure, by its view, for the level to hold against its rules.
+  ByName<Figure> survey(Staging staging);
+  bool has_scene(std::string_view view) const { return scenes_.contains(view); }
+  /// The scene that shows a view; empty if none does.
+  std::string scene_of(std::string_view view) const;
+  /// The hotspot that leads to a view and the scene that it is in, or null.
+  const std::pair<std::string, Hotspot>* way_to(std::string_view view) const;
+  Where where(std::string_view scene) const {
+    return {folder_ / "scenes" / (std::string(scene) + ".svg")};
+  }
+
+  Figure figure(std::string_view view, Staging staging) const;
+  /// Adds what lies over a view's live parts: the figure's front, and the vignette.
+  void add_front(Clip& parent, const Figure& figure) const;
+  /// Adds a whole view as a mere picture.
+  void add_still(Clip& parent, std::string_view view, Staging staging) const;
+
+ private:
+  Matrix camera_on(const Rect& box) const;
+
+  std::filesystem::path folder_;
+  Framing framing_;
+  Table look_, faces_;
+  Kit kit_;
+  std::string music_, cover_view_;
+  double dusk_;
+  PicturePtr vignette_;
+  ByName<ItemLook> items_;
+  ByName<std::unique_ptr<Source>> scenes_;
+  ByName<std::pair<std::string, Hotspot>> ways_;
+};
+
+}  // namespace latchkey::kit
