@@ -30,7 +30,7 @@ Scenery::Scenery(const fs::path& art_folder, const fs::path& level_folder, Frami
   look_.check_all_read();
 
   std::error_code no_folder;
-  for (const fs::path file : fs::directory_iterator(folder_ / "scenes", no_folder)) {
+  for (const fs::path& file : fs::directory_iterator(folder_ / "scenes", no_folder)) {
     if (file.extension() == ".svg") scenes_[file.stem()] = std::make_unique<Source>(file);
   }
   if (!has_scene(cover_view_)) look_.fail("cover", "expected the view of one of the scenes");
