@@ -23,7 +23,7 @@ void Puppet::add_parts(Clip& holder, const std::vector<Part>& parts) {
   for (const Part& part : parts) strung_.push_back({add_part(holder, part), part});
 }
 
-Clip& Puppet::control(std::string_view control_name) const { return *holder_->child(control_name); }
+Clip& Puppet::control(std::string_view control_name) const { return *find_control(control_name); }
 
 void Puppet::set_progress(double progress) {
   for (const auto& [clip, part] : strung_) {

@@ -19,6 +19,7 @@ class Puppet : public Clip {
   void add_parts(Clip& holder, const std::vector<Part>& parts);
   /// The control of that name, which a loaded level is sure to have.
   Clip& control(std::string_view control_name) const;
+  Clip* find_control(std::string_view control_name) const { return holder_->child(control_name); }
   void set_progress(double progress);
   /// Hides the parts of other phases, and shows those of this one.
   void set_phase(std::string_view phase);

@@ -115,6 +115,10 @@ double Table::number_or(std::string_view key, double fallback) const {
   fail(key, fmt::format("expected a number for \"{}\"", key));
 }
 
+bool Table::flag(std::string_view key) const {
+  return has(key) && *state_->document->as<bool>(state_->take(key), key, "true or false");
+}
+
 std::vector<std::string> Table::texts(std::string_view key) const {
   return state_->list<std::string>(key, "a list of texts", [](auto& text) { return *text; });
 }

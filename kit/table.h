@@ -27,6 +27,9 @@ class Table {
   int whole_or(std::string_view key, int fallback) const;
   double number_or(std::string_view key, double fallback) const;
 
+  /// False if it is left out.
+  bool flag(std::string_view key) const;
+
   // A list or table that is left out is empty.
   std::vector<std::string> texts(std::string_view key) const;
   std::vector<int> wholes(std::string_view key) const;

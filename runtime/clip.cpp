@@ -43,6 +43,12 @@ void Clip::adopt(Clip& child) {
   child.for_frame_ = false;
 }
 
+void Clip::end_with_frame() {
+  auto& siblings = parent_->children_;
+  for_frame_ = true;
+  std::ranges::stable_partition(siblings, &Clip::for_frame_);
+}
+
 void Clip::remove() {
   if (!parent_) return;
   end();
@@ -123,6 +129,8 @@ TimerId Clip::every(double milliseconds, Action action) {
 }
 
 void Clip::cancel(TimerId timer) { stage_.scheduler_.cancel(timer); }
+
+void Clip::stop_tweens() { stage_.scheduler_.stop_tweens(*this); }
 
 void Clip::tween(const Tween& tween) { stage_.scheduler_.start(*this, tween); }
 

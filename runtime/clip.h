@@ -100,6 +100,8 @@ class Clip {
   Clip& attach(std::unique_ptr<Clip> child) { return insert(std::move(child), false); }
   /// Makes a living clip the topmost, lasting child of this one, whoever's child it was.
   void adopt(Clip& child);
+  /// Makes it one of the children that end when its parent leaves the frame it is on.
+  void end_with_frame();
   void remove();
   void remove_children();
 
@@ -159,6 +161,8 @@ class Clip {
   TimerId every(double milliseconds, Action action);
   void cancel(TimerId timer);
   void tween(const Tween& tween);
+  /// Leaves its properties where its tweens have brought them.
+  void stop_tweens();
 
  protected:
   /// Called on entering any frame, before its script: the place to pose an animation.

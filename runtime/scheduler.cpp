@@ -36,6 +36,11 @@ void Scheduler::start(Clip& clip, const Tween& tween) {
   if (tween.done) set_timer(clip, duration, false, tween.done);
 }
 
+void Scheduler::stop_tweens(Clip& clip) {
+  std::erase_if(tracks_, [&clip](const Track& track) { return track.clip.get() == &clip; });
+  clip.streak = {};
+}
+
 double Scheduler::next_due() const {
   return timers_.empty() ? std::numeric_limits<double>::infinity()
                          : std::ranges::min_element(timers_, {}, &Timer::due)->due;

@@ -34,6 +34,7 @@ class Scheduler {
   TimerId set_timer(Clip& owner, double delay, bool repeats, Action action);
   void cancel(TimerId id);
   void start(Clip& clip, const Tween& tween);
+  void stop_tweens(Clip& clip);
 
   /// When the next timer is due; infinity if there is none.
   double next_due() const;

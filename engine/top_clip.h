@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/level_guide.h"
+#include "runtime/device.h"
+#include "runtime/module.h"
+
+namespace latchkey::engine {
+
+/// A loaded level: its data, and the game clip that plays it.
+class TopClip : public Module {
+ public:
+  /// Throws a `ContentError` if the level's folder is not sound.
+  TopClip(Stage& stage, Device& device, const std::filesystem::path& art_folder,
+          const std::filesystem::path& level_folder, int number, std::string title);
+
+  std::vector<HintCard> hint_cards() const override { return guide_.hint_cards(); }
+
+ private:
+  Level level_;
+  LevelGuide guide_{level_};
+};
+
+}  // namespace latchkey::engine
