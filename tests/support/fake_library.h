@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/module.h"
+
+namespace latchkey::testing {
+
+/// Levels that hold nothing but a game clip for a test to send from label to label: "start", "p1",
+/// "p2", "p3" and "end". "p1", "p3" and "start" have hint cards, in that order, and each card is a
+/// child named "card-" and its label.
+class FakeLibrary : public ModuleLibrary {
+ public:
+  bool broken = false;  ///< While set, loading throws.
+  std::vector<std::string> loaded, covers_asked;
+
+  Cover cover(const std::string& name) override;
+  std::unique_ptr<Module> load(const std::string& name, Stage& stage) override;
+};
+
+}  // namespace latchkey::testing
