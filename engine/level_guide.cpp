@@ -5,11 +5,7 @@
 namespace latchkey::engine {
 namespace {
 
-/// Joins sentences, of which any may be empty.
-std::string paragraph(Names sentences) {
-  std::erase(sentences, "");
-  return fmt::format("{}", fmt::join(sentences, " "));
-}
+using kit::paragraph;
 
 std::string moves_in_words(const Puzzle& slide) {
   // A run of moves by one piece is told as one road.
@@ -23,12 +19,11 @@ std::string moves_in_words(const Puzzle& slide) {
 }
 
 std::string answer_in_words(const Puzzle& puzzle) {
-  const std::string answer = puzzle.answer.in_words();
   switch (puzzle.family) {
     case Family::code_lock:
-      return fmt::format("Set the dials {}{}.", answer == "as shown" ? "" : "to ", answer);
+      return puzzle.answer.how_to_set();
     case Family::click_counter:
-      return fmt::format("Press the buttons this often: {}.", answer);
+      return fmt::format("Press the buttons this often: {}.", puzzle.answer.in_words());
     case Family::sequence_pad:
       return "Press the pads in the order shown.";
     case Family::swap_tiles:
@@ -94,11 +89,10 @@ std::string LevelGuide::what_to_drop(const Puzzle& puzzle) const {
   const Names& items = puzzle.takes;
   if (items.empty()) return "";
   const std::string& first = level_.item_name(items[0]);
-  if (items.size() == 1) return fmt::format("Drag the {} here.", first);
-  if (puzzle.family == Family::use_target) {
+  if (puzzle.family == Family::use_target && items.size() == 2) {
     return fmt::format("Drag the {} here, and then the {}.", first, level_.item_name(items[1]));
   }
-  return fmt::format("Drag each {} here; there are {}.", first, items.size());
+  return kit::what_to_drag(first, items.size());
 }
 
 std::string LevelGuide::what_to_do(const Puzzle& puzzle) const {

@@ -76,4 +76,9 @@ std::string Answer::in_words() const {
   return written ? as_fact(right) : "as shown";
 }
 
+std::string Answer::how_to_set() const {
+  const std::string words = in_words();
+  return fmt::format("Set the dials {}{}.", words == "as shown" ? "" : "to ", words);
+}
+
 }  // namespace latchkey::kit

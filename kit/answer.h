@@ -19,6 +19,8 @@ struct Answer {
   void add_to(Facts& facts) const;
   /// Such as "1 3 6" or "F R A M E"; "as shown" if the faces are pictures.
   std::string in_words() const;
+  /// A lock's answer as a sentence.
+  std::string how_to_set() const;
 };
 
 /// Reads a list whose members are each a digit, a letter or a prop.

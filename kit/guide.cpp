@@ -41,6 +41,16 @@ void draw_card(const Guide& guide, const Hint& hint, Clip& card) {
 
 }  // namespace
 
+std::string paragraph(std::vector<std::string> sentences) {
+  std::erase(sentences, "");
+  return fmt::format("{}", fmt::join(sentences, " "));
+}
+
+std::string what_to_drag(const std::string& item_name, std::size_t count) {
+  if (count == 1) return fmt::format("Drag the {} here.", item_name);
+  return fmt::format("Drag each {} here; there are {}.", item_name, count);
+}
+
 std::vector<HintCard> Guide::hint_cards() const {
   std::vector<HintCard> cards;
   for (const std::string& view : hinted_views()) {

@@ -24,6 +24,11 @@ struct WalkthroughStep {
   std::string caption;
 };
 
+/// Joins sentences, of which any may be empty.
+std::string paragraph(std::vector<std::string> sentences);
+/// Tells the player to bring so many items of that name.
+std::string what_to_drag(const std::string& item_name, std::size_t count);
+
 /// What an engine works out from a level's rules to help its player. The hint cards, the
 /// walkthroughs and the cover are all drawn from this, alike for every engine.
 class Guide {

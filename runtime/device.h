@@ -31,6 +31,9 @@ class Store {
   virtual nlohmann::json& data() = 0;
   /// Writes all of it or, if that fails, none; a failure is traced and returns false.
   virtual bool flush() = 0;
+  /// Like `flush`, for what it holds now, but a store on a disk returns without waiting for it.
+  /// Writes reach the disk in the order in which they were asked for.
+  virtual void flush_in_background() { flush(); }
 };
 
 /// Everything that the game asks of the machine that it runs on, besides a screen and a pointer.
