@@ -36,6 +36,11 @@ void apply(const TextStyle& style, PangoLayout* layout) {
       pango_font_description_from_string(style.font.c_str()));
   pango_font_description_set_absolute_size(font.get(), style.size * kOversize * PANGO_SCALE);
   pango_layout_set_font_description(layout, font.get());
+  // Vollkorn's own figures are old-style, in which "10" reads as "Io".
+  const std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>> attributes(
+      pango_attr_list_new());
+  pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
+  pango_layout_set_attributes(layout, attributes.get());
   constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
                                             PANGO_ALIGN_RIGHT};
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);

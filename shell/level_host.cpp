@@ -68,7 +68,7 @@ void LevelHost::add_panels() {
           kHintPrice});
   walkthrough_offer_ = screen.add<PriceDialog>(
       context_, "walkpanel",
-      PriceDialog::Goods{"Walkthrough", "<open-guidebook/>",
+      PriceDialog::Goods{"Walkthrough", R"(<open-guidebook scale=".9"/>)",
                          "Every step of this level, from the first room to the way out.",
                          kWalkthroughPrice});
 }

@@ -9,15 +9,15 @@ namespace latchkey::shell {
 namespace {
 
 constexpr int kColumns = 3, kTilesOnAPage = 6, kPages = kLevelCount / kTilesOnAPage;
-constexpr double kPageWidth = 1000;
+constexpr double kPageWidth = 1000, kTileScale = 0.92;
 
 int page_of(int level) { return (level - 1) / kTilesOnAPage; }
 double strip_x(int page) { return -page * kPageWidth; }
 
 Point tile_place(int level) {
   const int place = (level - 1) % kTilesOnAPage;
-  return {page_of(level) * kPageWidth + 170 + place % kColumns * 230,
-          140.0 + place / kColumns * 164};
+  return {page_of(level) * kPageWidth + 176 + place % kColumns * 224,
+          138.0 + place / kColumns * 164};
 }
 
 }  // namespace
@@ -25,6 +25,7 @@ Point tile_place(int level) {
 void show_level_select(Context& context) {
   context.progress.open_level(kFreeLevel);
   kit::add_picture(context.timeline, context.kit.picture("<great-hall/>"));
+  kit::add_picture(context.timeline, context.kit.picture("<hall-sign/>"), {400, 27});
   context.timeline.add<LevelSelect>(context).add_controls();
 }
 
@@ -42,6 +43,7 @@ void LevelSelect::add_tiles() {
   const LevelTile::Art art(context_.kit);
   for (int level = 1; level <= kLevelCount; ++level) {
     Clip& tile = strip_.add<LevelTile>(context_, art, level).move_to(tile_place(level));
+    tile.scale_x = tile.scale_y = kTileScale;
     tile.on(Event::click, "continuefun", [this, level] { choose(level); });
   }
 }
@@ -49,17 +51,18 @@ void LevelSelect::add_tiles() {
 void LevelSelect::add_controls() {
   Clip& screen = context_.timeline;
   const kit::Kit& kit = context_.kit;
-  previous_ = on_press(kit::add_round_button(screen, kit, "prevlevel", {"left"}, {30, 226}),
+  previous_ = on_press(kit::add_round_button(screen, kit, "prevlevel", {"left"}, {34, 226}),
                        [this] { turn_page(-1); });
-  next_ = on_press(kit::add_round_button(screen, kit, "nextlevel", {"right"}, {770, 226}),
+  next_ = on_press(kit::add_round_button(screen, kit, "nextlevel", {"right"}, {766, 226}),
                    [this] { turn_page(1); });
   marks_ = kit::add_picture(screen, nullptr, {400, 425});
   mark_page();
 
   add_coin_counter(screen, context_, {66, 27});
-  on_press(
-      kit::add_button(screen, kit, "earn_bt", "Earn coins", {198, 27}, kit::Emphasis::main, 136),
-      context_.open_earn_panel);
+  Clip& earn = kit::make_pressable(screen.add("earn_bt").move_to({188, 27}), 124);
+  earn.picture = kit.picture(R"(<button w="172" scale=".72"/>)");
+  kit::add_text(earn, {}, "Earn coins", {}, {.size = 17, .colour = kit::kInk});
+  on_press(earn, context_.open_earn_panel);
 }
 
 void LevelSelect::choose(int level) {

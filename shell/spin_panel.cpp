@@ -6,7 +6,7 @@ namespace latchkey::shell {
 namespace {
 
 constexpr int kAtRest = 1, kPaid = 11;
-constexpr Point kHub{400, 248};
+constexpr Point kHub{400, 254};
 
 }  // namespace
 
@@ -14,7 +14,7 @@ SpinPanel::SpinPanel(Stage& stage, Context& context)
     : Dialog(stage, context.kit, "spinPanel", {210, 74, 380, 380}, "Daily spin"),
       wheel_(kit::make_pressable(add("spinbt", "Symbol32copy_114").move_to(kHub), 260, 260)),
       disc_(kit::add_picture(wheel_, context.kit.picture("<prize-disc/>"))),
-      caption_(kit::add_text(*this, {}, "Tap the wheel to spin it", {400, 412},
+      caption_(kit::add_text(*this, {}, "Tap the wheel to spin it", {400, 416},
                              kit::heading_style(22))) {
   kit::add_picture(wheel_, context.kit.picture("<prize-rim/>"));
   wheel_.on_frame(kPaid, [this, &context] {
