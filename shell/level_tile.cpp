@@ -29,7 +29,7 @@ LevelTile::LevelTile(Stage& stage, Context& context, const Art& art, int level)
   kit::add_picture(*this, art.frame);
   kit::add_text(*this, {}, std::to_string(level), {-84, 67}, {.size = 17, .colour = kit::kInk});
   Text& title =
-      kit::add_text(*this, {}, cover.title.empty() ? fmt::format("Room {}", level) : cover.title,
+      kit::add_text(*this, {}, cover.title.empty() ? fmt::format("Level {}", level) : cover.title,
                     {12, 68}, {.font = "Vollkorn Semi-Bold", .size = 16});
   title.scale_x = title.scale_y = std::min(1.0, kNameRoom / title.own_bounds().width);
 }
