@@ -6,18 +6,7 @@
 
 namespace latchkey::kit {
 
-Snapshot::Snapshot(int width, const Rect& shown)
-    : root_(stage_.root().add()), screen_(width, int(width * shown.height / shown.width)) {
-  root_.pose = Matrix::scaling(kStageArea.width / shown.width, kStageArea.height / shown.height) *
-               Matrix::translation({-shown.x, -shown.y});
-}
-
-std::string Snapshot::encode(const std::string& type) {
-  screen_.draw(stage_, Screen::Finish::exact);
-  root_.remove_children();
-  stage_.advance(1000.0 / Stage::kFramesPerSecond);
-
-  cairo_surface_t* const surface = screen_.surface();
+std::string encode_image(cairo_surface_t* surface, const std::string& type) {
   const int width = cairo_image_surface_get_width(surface);
   const int height = cairo_image_surface_get_height(surface);
   const auto* const pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
@@ -36,10 +25,23 @@ std::string Snapshot::encode(const std::string& type) {
   return {bytes, size};
 }
 
-void Snapshot::write_png(const std::filesystem::path& file) {
-  if (!(std::ofstream(file, std::ios::binary) << encode("png") << std::flush)) {
+void write_file(const std::filesystem::path& file, const std::string& bytes) {
+  if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush)) {
     throw std::runtime_error("cannot write " + file.string());
   }
+}
+
+Snapshot::Snapshot(int width, const Rect& shown)
+    : root_(stage_.root().add()), screen_(width, int(width * shown.height / shown.width)) {
+  root_.pose = Matrix::scaling(kStageArea.width / shown.width, kStageArea.height / shown.height) *
+               Matrix::translation({-shown.x, -shown.y});
+}
+
+std::string Snapshot::encode(const std::string& type) {
+  screen_.draw(stage_, Screen::Finish::exact);
+  root_.remove_children();
+  stage_.advance(1000.0 / Stage::kFramesPerSecond);
+  return encode_image(screen_.surface(), type);
 }
 
 }  // namespace latchkey::kit
