@@ -48,7 +48,8 @@ void apply(const TextStyle& style, PangoLayout* layout) {
 }
 
 PicturePtr lay_out(const std::string& text, const TextStyle& style) {
-  const Surface scratch = make_surface(1, 1);
+  // Without bounds, or cairo would leave out the glyphs that lie far off it.
+  const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Context context(cairo_create(scratch.get()));
   const std::unique_ptr<PangoLayout, FreeWith<g_object_unref>> layout(
       pango_cairo_create_layout(context.get()));

@@ -58,6 +58,17 @@ TEST(Screen, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh) {
   }
 }
 
+TEST(Screen, ALongLineOfTextIsDrawnToItsEnd) {
+  Stage stage;
+  stage.root().add<Text>("text", TextStyle{.size = 10}, std::string(80, 'W')).move_to({400, 240});
+  Screen screen(1000, 480);
+  const Rect drawn = screen.draw(stage);
+  const Pixels pixels = pixels_of(screen);
+  const auto line = pixels.begin() + 240 * 1000 * 4;
+  EXPECT_EQ(drawn.width, 1000);
+  EXPECT_TRUE(std::any_of(line + 850 * 4, line + 900 * 4, [](int value) { return value % 255; }));
+}
+
 TEST(Screen, AStretchedPictureIsRedrawnSharpOnceItRests) {
   Stage stage;
   Text& text = stage.root().add<Text>("text", TextStyle{}, "grow");
