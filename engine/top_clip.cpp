@@ -6,7 +6,7 @@ namespace latchkey::engine {
 
 TopClip::TopClip(Stage& stage, Device& device, const std::filesystem::path& art_folder,
                  const std::filesystem::path& level_folder, int number, std::string title)
-    : Module(stage), level_(art_folder, level_folder) {
+    : GuidedModule(stage), level_(art_folder, level_folder) {
   add<GameClip>(device, guide_, level_, number, std::move(title));
 }
 

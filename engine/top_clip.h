@@ -7,13 +7,13 @@
 namespace latchkey::engine {
 
 /// A loaded level: its data, and the game clip that plays it.
-class TopClip : public Module {
+class TopClip : public kit::GuidedModule {
  public:
   /// Throws a `ContentError` if the level's folder is not sound.
   TopClip(Stage& stage, Device& device, const std::filesystem::path& art_folder,
           const std::filesystem::path& level_folder, int number, std::string title);
 
-  std::vector<HintCard> hint_cards() const override { return guide_.hint_cards(); }
+  const kit::Guide& guide() const override { return guide_; }
 
  private:
   Level level_;

@@ -57,4 +57,13 @@ class Guide {
   void point_out(std::vector<Shot>& shots, const std::string& view, const Rect& ring = {}) const;
 };
 
+/// A module whose help comes from a guide.
+class GuidedModule : public Module {
+ public:
+  using Module::Module;
+
+  virtual const Guide& guide() const = 0;
+  std::vector<HintCard> hint_cards() const final { return guide().hint_cards(); }
+};
+
 }  // namespace latchkey::kit
