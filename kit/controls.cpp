@@ -68,4 +68,10 @@ Clip& add_panel(Clip& parent, const Kit& kit, const Rect& area, std::string titl
   return panel;
 }
 
+Clip& add_close_button(Clip& parent, const Kit& kit, const Rect& area, std::string name) {
+  Clip& button = make_pressable(parent.add(std::move(name)));
+  button.picture = kit.picture(R"(<circle r="21" fill="night"/><round-button glyph="close"/>)");
+  return button.move_to({area.right() - 10, area.y + 10});
+}
+
 }  // namespace latchkey::kit

@@ -39,4 +39,7 @@ Clip& add_scrim(Clip& parent, Point origin = {});
 /// A framed dark panel, with its title on a plate across its top edge. It swallows presses.
 Clip& add_panel(Clip& parent, const Kit& kit, const Rect& area, std::string title = {});
 
+/// A round button on the top right corner of the panel with that area.
+Clip& add_close_button(Clip& parent, const Kit& kit, const Rect& area, std::string name);
+
 }  // namespace latchkey::kit

@@ -37,7 +37,11 @@ struct Cover {
   PicturePtr picture;  ///< Null if the level has none.
 };
 
-/// Where modules come from. That of level N is named "level-N".
+inline constexpr int kLevelCount = 30;
+
+inline std::string module_name(int level) { return "level-" + std::to_string(level); }
+
+/// Where modules come from.
 class ModuleLibrary {
  public:
   virtual ~ModuleLibrary() = default;

@@ -32,6 +32,11 @@ Clip* hit_test(Clip& clip, const Matrix& parent_to_stage, Point at) {
 
 }  // namespace
 
+void Stage::clear() {
+  root_.remove_children();
+  graveyard_.clear();
+}
+
 void Stage::advance(double milliseconds) {
   const double until = now() + milliseconds;
   while (next_event() <= until) {

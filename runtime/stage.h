@@ -19,6 +19,8 @@ class Stage {
 
   Clip& root() { return root_; }
   const Clip& root() const { return root_; }
+  /// Ends every clip and frees it at once. Not for use inside a handler.
+  void clear();
 
   // Time, in milliseconds since the stage was made.
 

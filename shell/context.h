@@ -23,6 +23,4 @@ struct Context {
   int level = kFreeLevel;  ///< The one whose tile was tapped last.
 };
 
-inline std::string module_name(int level) { return "level-" + std::to_string(level); }
-
 }  // namespace latchkey::shell

@@ -12,7 +12,7 @@ class Dialog : public Clip {
       : Clip(stage, std::move(name)) {
     visible = false;
     add_dialog_frame(*this, kit, area, std::move(title));
-    on_press(add_close_button(*this, kit, area, std::move(close_name)), [this] { close(); });
+    on_press(kit::add_close_button(*this, kit, area, std::move(close_name)), [this] { close(); });
   }
 
  protected:

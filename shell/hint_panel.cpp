@@ -16,7 +16,8 @@ HintPanel::HintPanel(Stage& stage, Context& context) : Clip(stage, "hintboxpanel
   go_to(context.level);
   add_dialog_frame(*this, context.kit, kFrame, "Hint", kShown);
   deck_ = add("ss").move_to(kCardOrigin - kShown);
-  on_press(add_close_button(*this, context.kit, kFrame.moved(kShown * -1)), [this] { park(); });
+  on_press(kit::add_close_button(*this, context.kit, kFrame.moved(kShown * -1), "close_bt"),
+           [this] { park(); });
   park();
 }
 

@@ -1,11 +1,11 @@
 #include "shell/main_clip.h"
 
+#include "kit/film.h"
 #include "shell/earn_panel.h"
 #include "shell/exit_dialog.h"
 #include "shell/level_host.h"
 #include "shell/level_select.h"
 #include "shell/network_notice.h"
-#include "shell/porch.h"
 #include "shell/spin_panel.h"
 #include "shell/title_page.h"
 
@@ -59,8 +59,8 @@ void Main::add_screen(int frame, Action lay_out) {
 }
 
 void Main::show_intro() {
-  add_porch_backdrop(*this, context_.kit);
-  intro_ = add<Porch>(context_.kit, kIntroFrames);
+  kit::add_picture(*this, context_.kit.picture("<house-front/>"));
+  intro_ = add<kit::Film>(context_.kit, "porch", kIntroFrames);
   intro_->symbol = "Symbol6copy2_1";
   intro_->on_frame(kIntroFrames, [this] {
     intro_->stop();

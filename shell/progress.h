@@ -9,12 +9,12 @@
 
 #include "runtime/clip.h"
 #include "runtime/device.h"
+#include "runtime/module.h"
 
 namespace latchkey::shell {
 
 using Coins = std::int64_t;
 
-inline constexpr int kLevelCount = 30;
 /// The level that is open whatever the store says.
 inline constexpr int kFreeLevel = 21;
 inline constexpr Coins kHintPrice = 10, kWalkthroughPrice = 40, kReward = 10;

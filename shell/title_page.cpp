@@ -1,7 +1,7 @@
 #include "shell/title_page.h"
 
+#include "kit/film.h"
 #include "shell/more_games.h"
-#include "shell/porch.h"
 
 namespace latchkey::shell {
 namespace {
@@ -34,8 +34,8 @@ void add_outside_links(Context& context) {
 
 void show_title_page(Context& context) {
   Clip& page = context.timeline;
-  add_porch_backdrop(page, context.kit);
-  page.add<Porch>(context.kit, 1).symbol = "Symbol40copy_20";
+  kit::add_picture(page, context.kit.picture("<house-front/>"));
+  page.add<kit::Film>(context.kit, "porch", 1).symbol = "Symbol40copy_20";
 
   Clip& play = kit::make_pressable(page.add("play_btnm").move_to({kColumn, 330}), 210, 62);
   play.picture = context.kit.picture("<play-plaque/>");

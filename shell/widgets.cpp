@@ -27,12 +27,6 @@ void add_dialog_frame(Clip& dialog, const kit::Kit& kit, const Rect& area, std::
   kit::add_panel(dialog, kit, area.moved(origin * -1), std::move(title));
 }
 
-Clip& add_close_button(Clip& dialog, const kit::Kit& kit, const Rect& area, std::string name) {
-  Clip& button = kit::make_pressable(dialog.add(std::move(name)));
-  button.picture = kit.picture(R"(<circle r="21" fill="night"/><round-button glyph="close"/>)");
-  return button.move_to({area.right() - 10, area.y + 10});
-}
-
 Clip& add_unseen(Clip& parent, std::string name, std::string symbol) {
   Clip& clip = parent.add(std::move(name), std::move(symbol));
   clip.visible = false;

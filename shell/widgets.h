@@ -19,10 +19,6 @@ void add_coin_counter(Clip& parent, Context& context, Point at);
 void add_dialog_frame(Clip& dialog, const kit::Kit& kit, const Rect& area, std::string title,
                       Point origin = {});
 
-/// A round button on the top right corner of `area`.
-Clip& add_close_button(Clip& dialog, const kit::Kit& kit, const Rect& area,
-                       std::string name = "close_bt");
-
 /// A clip that has a name in the tree, but is never seen.
 Clip& add_unseen(Clip& parent, std::string name, std::string symbol = {});
 

@@ -1,0 +1,31 @@
+#include "app/level_library.h"
+
+#include <fmt/format.h>
+
+#include "engine/top_clip.h"
+
+namespace latchkey::app {
+
+namespace fs = std::filesystem;
+
+LevelLibrary::LevelLibrary(fs::path share_folder, Device& device)
+    : share_folder_(std::move(share_folder)),
+      device_(device),
+      titles_(kit::Table::read(share_folder_ / "levels/places.toml")) {}
+
+Cover LevelLibrary::cover(const std::string& name) {
+  return {titles_.text_or(name, {}),
+          png_picture(share_folder_ / "covers" / (name + ".png"), Cover::kArea)};
+}
+
+std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage) {
+  for (int level = 1; level <= kLevelCount; ++level) {
+    const fs::path folder = share_folder_ / "levels" / fmt::format("level{:02}", level);
+    if (module_name(level) != name || !fs::is_directory(folder)) continue;
+    return std::make_unique<engine::TopClip>(stage, device_, share_folder_ / "art", folder, level,
+                                             titles_.text(name));
+  }
+  throw std::runtime_error("no such module: " + name);
+}
+
+}  // namespace latchkey::app

@@ -1,0 +1,124 @@
+#include "platform/window.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/player_input.h"
+
+namespace latchkey::platform {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kWidth = 1200, kHeight = 720, kLeastWidth = 400, kLeastHeight = 240;
+
+/// Of a longer stall, such as the machine's sleep, the game lives through only this much.
+constexpr Milliseconds kLongestStep{500};
+
+[[noreturn]] void fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
+}
+
+bool driver_is(std::string_view name) { return SDL_GetCurrentVideoDriver() == name; }
+
+/// With no display SDL falls back, unasked, on a driver that shows nothing.
+bool shows_nothing() {
+  return (driver_is("offscreen") || driver_is("dummy")) && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+void set_hints() {
+  // The picture is finished before SDL gets it, and X11 takes it without the cost of OpenGL.
+  if (driver_is("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+}
+
+void copy_pixels(cairo_surface_t* from, SDL_Surface& to, const SDL_Rect& box) {
+  const int stride = cairo_image_surface_get_stride(from);
+  SDL_ConvertPixels(
+      box.w, box.h, SDL_PIXELFORMAT_XRGB8888,
+      cairo_image_surface_get_data(from) + box.y * stride + box.x * 4, stride, to.format->format,
+      static_cast<char*>(to.pixels) + box.y * to.pitch + box.x * to.format->BytesPerPixel,
+      to.pitch);
+}
+
+}  // namespace
+
+Window::Window(const char* title) {
+  if (!video_.running() || shows_nothing()) {
+    throw std::runtime_error("there is no display to open a window on (is DISPLAY set?)");
+  }
+  set_hints();
+  window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                 kHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window_) fail("open a window");
+  SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
+  SDL_EnableScreenSaver();
+  SDL_StopTextInput();
+  hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+}
+
+void Window::run(Stage& stage, const std::function<bool()>& finished) {
+  PlayerInput input(stage);
+  for (Clock::time_point last = Clock::now();;) {
+    const Clock::time_point now = Clock::now();
+    stage.advance(std::min<Milliseconds>(now - last, kLongestStep).count());
+    last = now;
+
+    bool exposed = false;
+    for (SDL_Event event; !finished() && SDL_PollEvent(&event);) {
+      if (event.type == SDL_QUIT) return;
+      exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
+      input.handle(event, size());
+    }
+    if (finished()) return;
+    show(stage, exposed);
+    show_cursor(stage.shows_hand_cursor());
+
+    const double idle = stage.next_event() - stage.now() - Milliseconds(Clock::now() - now).count();
+    if (!stage.tweening() && idle > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(idle)));
+    std::this_thread::sleep_until(now + Milliseconds(frame_milliseconds()));
+  }
+}
+
+Point Window::size() const {
+  int width, height;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  return {double(width), double(height)};
+}
+
+double Window::frame_milliseconds() const {
+  constexpr int kUsualRate = 60;
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return 1000.0 / std::max(mode.refresh_rate, kUsualRate);
+}
+
+void Window::show(const Stage& stage, bool exposed) {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+  SDL_Surface* const target = SDL_GetWindowSurface(window_.get());
+  if (!target) fail("draw in the window");
+  if (target->w != cairo_image_surface_get_width(screen_.surface()) ||
+      target->h != cairo_image_surface_get_height(screen_.surface())) {
+    screen_.resize(target->w, target->h);
+  }
+  const Rect changed = screen_.draw(stage);
+  const SDL_Rect box =
+      exposed ? target->clip_rect
+              : SDL_Rect{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
+  if (SDL_RectEmpty(&box)) return;
+  copy_pixels(screen_.surface(), *target, box);
+  SDL_UpdateWindowSurfaceRects(window_.get(), &box, 1);
+}
+
+void Window::show_cursor(bool hand) {
+  SDL_Cursor* const wanted = hand ? hand_.get() : SDL_GetDefaultCursor();
+  if (wanted && wanted != SDL_GetCursor()) SDL_SetCursor(wanted);
+}
+
+}  // namespace latchkey::platform
