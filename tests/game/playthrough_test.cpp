@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/folders.h"
+#include "tools/player/touch_areas.h"
+#include "tools/session/session.h"
+
+namespace latchkey {
+namespace {
+
+using tools::Player;
+
+class EveryLevel : public ::testing::TestWithParam<int> {
+ protected:
+  tools::Session session;
+  engine::GameClip& game = dynamic_cast<engine::GameClip&>(session.enter(GetParam()));
+};
+
+TEST_P(EveryLevel, IsWonFromItsTileByPointerAlone) {
+  std::set<std::string> faults, unseen;
+  for (const auto& [label, view] : game.rules().views) unseen.insert(label);
+  Player player(session.stage(), game);
+  player.notices = [&](Player::Moment) {
+    unseen.erase(std::string(game.label()));
+    for (const std::string& fault : tools::touch_faults(game)) faults.insert(fault);
+  };
+  player.begin();
+  player.tour();
+  player.win();
+  EXPECT_THAT(faults, ::testing::IsEmpty());
+  EXPECT_THAT(unseen, ::testing::IsEmpty());
+
+  player.tap("finishbtn");
+  session.stage().advance(100);
+  EXPECT_TRUE(session.pointer().reaches("earn_bt"));
+  EXPECT_EQ(
+      session.device().store("room1").data()[fmt::format("levelCompletedPoints_{}", GetParam())],
+      true);
+}
+
+TEST_P(EveryLevel, HasItsCardsAndASmallWalkthroughPage) {
+  for (const HintCard& card : static_cast<Module*>(game.parent())->hint_cards()) {
+    Clip& holder = session.stage().root().add();
+    card.draw(holder);
+    const Rect sentence = holder.children().back()->bounds();
+    EXPECT_LE(sentence.bottom(), HintCard::kArea.bottom()) << card.label;
+  }
+  const auto page =
+      platform::share_folder() / fmt::format("walkthroughs/level-{}.html", GetParam());
+  EXPECT_LT(std::filesystem::file_size(page), 2'000'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryLevel, ::testing::ValuesIn(tools::engine_levels()),
+                         ::testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace latchkey

@@ -1,0 +1,54 @@
+// Measures the game against its budgets: build/bench [LEVEL...]
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "tools/bench/survey.h"
+#include "tools/session/session.h"
+
+namespace {
+
+using namespace latchkey::tools;
+
+/// A figure is measured once, in a whole play of the game, so each benchmark only reports it.
+void report(const char* name, double figure, double budget, const std::string& remark) {
+  benchmark::RegisterBenchmark(
+      name,
+      [=](benchmark::State& state) {
+        for (auto _ : state) state.SetIterationTime(0);
+        state.counters = {{"measured", figure}, {"of_budget", budget}};
+        state.SetLabel(fmt::format("{}{}", figure > budget ? "OVER BUDGET; " : "", remark));
+      })
+      ->Iterations(1)
+      ->UseManualTime();
+}
+
+void report(const char* name, const Timings& timings, double share, double budget) {
+  const auto& [slowest, what] = timings.at(1);
+  report(name, timings.at(share).first, budget,
+         fmt::format("slowest of {}: {:.1f} ms ({})", timings.count(), slowest, what));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  benchmark::Initialize(&argc, argv);
+  std::vector<int> levels;
+  for (int i = 1; i < argc; ++i) levels.push_back(std::stoi(argv[i]));
+  const Survey survey = Survey::take(levels.empty() ? engine_levels() : levels);
+
+  report("first_picture_ms", survey.start, 1, 150);
+  report("level_load_slowest_ms", survey.loads, 1, 100);
+  report("first_entry_p95_ms", survey.first_entries, 0.95, 33);
+  report("return_p95_ms", survey.returns, 0.95, 8);
+  report("frame_p95_ms", survey.frames, 0.95, 4);
+  const std::vector<double>& memory = survey.peak_megabytes;
+  report("peak_memory_mb", memory.back(), 120,
+         fmt::format("after {} levels; {:.1f} after the third", memory.size(),
+                     memory[std::min<std::size_t>(2, memory.size() - 1)]));
+  report("idle_per_cent", idle_processor_use(), 1, "in a window");
+  benchmark::RunSpecifiedBenchmarks();
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}\n", error.what());
+  return 1;
+}

@@ -1,0 +1,104 @@
+#include "tools/bench/survey.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <set>
+
+#include "platform/window.h"
+#include "runtime/screen.h"
+#include "tools/session/session.h"
+
+namespace latchkey::tools {
+namespace {
+
+class Stopwatch {
+ public:
+  /// The milliseconds since it was made or last asked.
+  double lap() {
+    const auto before = std::exchange(mark_, std::chrono::steady_clock::now());
+    return std::chrono::duration<double, std::milli>(mark_ - before).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point mark_ = std::chrono::steady_clock::now();
+};
+
+double peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024;
+}
+
+void play(Session& session, Screen& screen, int level, Survey& survey) {
+  session.turn_to(level);
+  screen.draw(session.stage());
+  Stopwatch watch;
+  Clip& game = session.load(level);
+  screen.draw(session.stage());
+  survey.loads.add(watch.lap(), fmt::format("level {}", level));
+
+  std::set<std::string> seen;
+  std::string shown(game.label()), before;
+  bool touring = true;
+  Player player(session.stage(), dynamic_cast<engine::GameClip&>(game));
+  player.looks = [&] {
+    const bool changed = !screen.draw(session.stage()).empty();
+    const double time = watch.lap();
+    const std::string view(game.label()), what = fmt::format("level {}, {}", level, view);
+    if (view == shown) {
+      if (changed) survey.frames.add(time, what);
+      return;
+    }
+    if (seen.insert(view).second) {
+      if (engine::view_number(view)) survey.first_entries.add(time, what);
+    } else if (view == before && touring) {
+      // Later on, a room has mostly changed since it was left, and is a new picture.
+      survey.returns.add(time, what);
+    }
+    before = std::exchange(shown, view);
+  };
+  player.begin();
+  player.tour();
+  touring = false;
+  player.win();
+  player.looks = [] {};
+  player.tap("finishbtn");
+}
+
+}  // namespace
+
+Survey Survey::take(const std::vector<int>& levels) {
+  Survey survey;
+  Stopwatch watch;
+  Session session;
+  Screen screen(1600, 960);
+  screen.draw(session.stage());
+  survey.start.add(watch.lap(), "from the start of main");
+  for (const int level : levels) {
+    play(session, screen, level, survey);
+    session.device().take_record();
+    survey.peak_megabytes.push_back(tools::peak_megabytes());
+  }
+  return survey;
+}
+
+double idle_processor_use() {
+  constexpr double kSettling = 1000, kMeasured = 8000;
+  Session session;
+  Stage& stage = session.stage();
+  Player(stage, dynamic_cast<engine::GameClip&>(session.enter(1))).begin();
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+  platform::Window window("Latchkey");
+  const auto idle = [&](double milliseconds) {
+    window.run(stage, [&, until = stage.now() + milliseconds] { return stage.now() >= until; });
+  };
+  idle(kSettling);
+  const std::clock_t start = std::clock();
+  idle(kMeasured);
+  return 100.0 * double(std::clock() - start) / CLOCKS_PER_SEC / (kMeasured / 1000);
+}
+
+}  // namespace latchkey::tools
