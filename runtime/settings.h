@@ -11,8 +11,8 @@ namespace latchkey {
 struct Settings {
   std::string developer_page;
   std::array<std::string, 3> store_tiles;
-  std::map<int, std::string> walkthroughs;  ///< By level number.
-  std::map<std::string, std::string> share_pages;
+  std::map<int, std::string> walkthroughs;           ///< By level number.
+  std::map<std::string, std::string> share_pages;    ///< "sharer", "microblog" and "second".
   std::string game_address, game_name = "Latchkey";  ///< What a share page is told.
 
   std::string banner_unit, interstitial_unit, rewarded_unit = "latchkey";
@@ -20,6 +20,8 @@ struct Settings {
 
   std::string probe_address;
   double probe_seconds = 30;
+
+  bool operator==(const Settings&) const = default;
 };
 
 }  // namespace latchkey
