@@ -74,8 +74,8 @@ void GameClip::show_instructions() {
 }
 
 void GameClip::init() {
-  // The room is there at once, so that no empty picture is drawn in the millisecond before it.
-  level_.scenery().add_still(add_to_frame(), Rules::kFirstView, guide_.opening());
+  // Should a picture be drawn in the millisecond before the first view, it is not an empty one.
+  kit::draw_instructions(add_to_frame(), guide_);
   winning_ = nullptr;
   ending_ = false;
   add_controls();

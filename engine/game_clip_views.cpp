@@ -8,6 +8,7 @@ namespace latchkey::engine {
 
 kit::Staging GameClip::staging_for(const std::string& view_label) const {
   kit::Staging staging = level_.staging(var_);
+  staging.limit = level_.scenery().framing().visible;  // The bar covers the rest.
   staging.live.insert(level_.staged_puzzle(view_label));
   for (const ItemHolder& holder : rules().holders) {
     const bool mirrored =

@@ -66,7 +66,7 @@ struct Figure {
   PicturePtr front;
 
   std::vector<Hotspot> hotspots;
-  std::set<std::string, std::less<>> clues;  ///< The puzzles of which it shows a clue.
+  std::set<std::string> flags_asked;  ///< No other flag makes a difference to it.
 };
 
 }  // namespace latchkey::kit

@@ -10,6 +10,19 @@ namespace latchkey::kit {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Whether a figure that was made for one staging also serves for another.
+bool would_look_the_same(const Figure& figure, const Staging& made_for, const Staging& other) {
+  return made_for.globals == other.globals && made_for.live == other.live &&
+         made_for.limit == other.limit && made_for.puzzles == other.puzzles &&
+         std::ranges::all_of(figure.flags_asked, [&](const std::string& flag) {
+           return made_for.flags.at(flag) == other.flags.at(flag);
+         });
+}
+
+}  // namespace
+
 Scenery::Scenery(const fs::path& art_folder, const fs::path& level_folder, Framing framing)
     : folder_(level_folder),
       framing_(framing),
@@ -87,7 +100,14 @@ Figure Scenery::figure(std::string_view view, Staging staging) const {
   if (near) staging.camera = camera_on(way_to(view)->second.frames);
   staging.globals["view"] = view;
   staging.globals["near"] = near ? "1" : "0";
-  return kit_.figure(*scenes_.at(scene_of(view)), staging);
+
+  const auto made = std::ranges::find_if(recent_, [&](const auto& earlier) {
+    return would_look_the_same(earlier.second, earlier.first, staging);
+  });
+  Figure figure = made != recent_.end() ? made->second : kit_.figure(*scenes_.at(scene_of(view)), staging);
+  recent_.emplace_front(std::move(staging), figure);
+  if (recent_.size() > 2) recent_.pop_back();
+  return figure;
 }
 
 void Scenery::add_front(Clip& parent, const Figure& figure) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "kit/kit.h"
 #include "kit/scene/source.h"
 #include "runtime/clip.h"
@@ -60,6 +62,8 @@ class Scenery {
   ByName<ItemLook> items_;
   ByName<std::unique_ptr<Source>> scenes_;
   ByName<std::pair<std::string, Hotspot>> ways_;
+  /// The last two figures made, as a player mostly goes back to the view before.
+  mutable std::deque<std::pair<Staging, Figure>> recent_;
 };
 
 }  // namespace latchkey::kit

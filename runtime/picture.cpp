@@ -21,25 +21,27 @@ class SolidPicture : public Picture {
   Colour colour_;
 };
 
+/// Reads its file only to paint, so that a screen of many costs no more than those in sight.
 class PngPicture : public Picture {
  public:
-  PngPicture(Surface image, const Rect& area, std::size_t key)
-      : Picture(area, key), image_(std::move(image)) {}
+  PngPicture(std::filesystem::path file, const Rect& area)
+      : Picture(area, hash_of(file.string(), hash_of(area))), file_(std::move(file)) {}
 
   void paint(cairo_t* context, const Rect&) const override {
-    const int width = cairo_image_surface_get_width(image_.get());
-    const int height = cairo_image_surface_get_height(image_.get());
-    const Surface pixels = view_of(image_.get());
+    const Surface image(cairo_image_surface_create_from_png(file_.c_str()));
+    if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return;
+    const int width = cairo_image_surface_get_width(image.get());
+    const int height = cairo_image_surface_get_height(image.get());
     cairo_translate(context, bounds().x, bounds().y);
     cairo_scale(context, bounds().width / width, bounds().height / height);
-    cairo_set_source_surface(context, pixels.get(), 0, 0);
+    cairo_set_source_surface(context, image.get(), 0, 0);
     cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
     cairo_rectangle(context, 0, 0, width, height);
     cairo_fill(context);
   }
 
  private:
-  Surface image_;
+  std::filesystem::path file_;
 };
 
 }  // namespace
@@ -49,10 +51,7 @@ PicturePtr solid_picture(const Rect& area, Colour colour) {
 }
 
 PicturePtr png_picture(const std::filesystem::path& file, const Rect& area) {
-  Surface image(cairo_image_surface_create_from_png(file.c_str()));
-  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
-  return std::make_shared<PngPicture>(std::move(image), area,
-                                      hash_of(file.string(), hash_of(area)));
+  return std::filesystem::exists(file) ? std::make_shared<PngPicture>(file, area) : nullptr;
 }
 
 }  // namespace latchkey

@@ -44,7 +44,7 @@ using PicturePtr = std::shared_ptr<const Picture>;
 
 PicturePtr solid_picture(const Rect& area, Colour colour);
 
-/// A PNG file stretched over `area`, or null if it cannot be read.
+/// A PNG file stretched over `area`, or null if there is no such file.
 PicturePtr png_picture(const std::filesystem::path& file, const Rect& area);
 
 }  // namespace latchkey

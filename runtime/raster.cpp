@@ -14,14 +14,13 @@ std::size_t key_of(const Picture& picture, Point scale, const std::optional<Glow
   return glow ? hash_of(key, hash_of(glow->colour), glow->blur, glow->strength, glow->inner) : key;
 }
 
-std::size_t bytes_of(const Raster& raster) {
-  return std::size_t(raster.pixels.width * raster.pixels.height) * 4;
-}
-
 void paint_strip(const Picture& picture, const Raster& raster, const Rect& strip) {
   const Matrix to_surface = Matrix::translation({-raster.pixels.x, -raster.pixels.y}) *
                             Matrix::scaling(raster.scale.x, raster.scale.y);
   const Context context = context_on_part(raster.surface.get(), strip);
+  cairo_set_operator(context.get(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(context.get());
+  cairo_set_operator(context.get(), CAIRO_OPERATOR_OVER);
   add_rectangle(context.get(), whole_pixels(to_surface(picture.bounds())));
   cairo_clip(context.get());
   transform(context.get(), to_surface);
@@ -65,13 +64,17 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
 
   const Rect pixels = whole_pixels(
       Matrix::scaling(scale.x, scale.y)(picture->bounds().grown(glow ? glow->blur : 0)));
-  const RasterPtr raster =
-      std::make_shared<Raster>(make_surface(int(pixels.width), int(pixels.height)), pixels, scale);
+  const int width = int(pixels.width), height = int(pixels.height);
+  const PixelArena::Pixels memory = make_room(std::size_t(width) * height * 4);
+  const RasterPtr raster = std::make_shared<Raster>(
+      memory,
+      Surface(cairo_image_surface_create_for_data(memory.get(), CAIRO_FORMAT_ARGB32, width, height, width * 4)),
+      pixels, scale);
   entries_[key_of(*picture, scale, glow)] = {raster, ++uses_};
-  bytes_ += bytes_of(*raster);
 
-  constexpr double kNarrowestStrip = 120;
-  const int strips = std::clamp(int(pixels.width / kNarrowestStrip), 1, workers_.width());
+  // Twice as many strips as threads, since the middle of a picture is mostly the most work.
+  constexpr double kNarrowestStrip = 100;
+  const int strips = std::clamp(int(pixels.width / kNarrowestStrip), 1, 2 * workers_.width());
   for (int i = 0; i < strips; ++i) {
     const Rect strip = strip_of({0, 0, pixels.width, pixels.height}, i, strips);
     painting_.push_back([=] { paint_strip(*picture, *raster, strip); });
@@ -83,24 +86,29 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
   return raster;
 }
 
-void RasterCache::finish(std::size_t budget) {
-  trim(budget);  // First, so that the old pixels are gone before the new are touched.
+void RasterCache::finish() {
   workers_.run(std::exchange(painting_, {}));
   for (const auto& job : std::exchange(finishing_, {})) job();
 }
 
-void RasterCache::trim(std::size_t budget) {
-  if (bytes_ <= budget) return;
+void RasterCache::reset(std::size_t bytes) {
+  entries_.clear();
+  arena_ = std::make_shared<PixelArena>(bytes);
+}
+
+PixelArena::Pixels RasterCache::make_room(std::size_t bytes) {
+  if (PixelArena::Pixels memory = arena_->take(bytes)) return memory;
   std::vector<std::pair<long, std::size_t>> idle;
   for (const auto& [key, entry] : entries_) {
     if (entry.raster.use_count() == 1) idle.emplace_back(entry.last_used, key);
   }
   std::ranges::sort(idle);
   for (const auto& [last_used, key] : idle) {
-    if (bytes_ <= budget) break;
-    bytes_ -= bytes_of(*entries_[key].raster);
     entries_.erase(key);
+    if (PixelArena::Pixels memory = arena_->take(bytes)) return memory;
   }
+  // What is on show needs more than the arena holds.
+  return std::make_shared_for_overwrite<unsigned char[]>(bytes);
 }
 
 }  // namespace latchkey

@@ -6,12 +6,14 @@
 
 #include "runtime/cairo_handles.h"
 #include "runtime/clip.h"
+#include "runtime/pixel_arena.h"
 #include "runtime/workers.h"
 
 namespace latchkey {
 
 /// A picture as pixels, at one scale.
 struct Raster {
+  PixelArena::Pixels memory;
   Surface surface;
   Rect pixels;  ///< Where the surface lies, in pixels from the picture's origin.
   Point scale;  ///< Pixels to a unit of the picture.
@@ -23,12 +25,14 @@ using RasterPtr = std::shared_ptr<const Raster>;
 /// recently used within a number of bytes.
 class RasterCache {
  public:
+  /// Forgets all rasters, and from now on keeps no more than that.
+  void reset(std::size_t bytes);
   /// The raster's pixels are there after the next `finish`.
   RasterPtr request(const PicturePtr& picture, Point scale, const std::optional<Glow>& glow);
   /// The raster if the cache holds it, else null.
   RasterPtr find(const Picture& picture, Point scale, const std::optional<Glow>& glow);
-  /// Draws what was requested, and drops the oldest rasters that nobody holds beyond `budget`.
-  void finish(std::size_t budget);
+  /// Draws what was requested.
+  void finish();
 
   Workers& workers() { return workers_; }
 
@@ -38,10 +42,11 @@ class RasterCache {
     long last_used = 0;
   };
 
-  void trim(std::size_t budget);
+  /// Drops the oldest rasters that nobody holds until there is room.
+  PixelArena::Pixels make_room(std::size_t bytes);
 
   std::unordered_map<std::size_t, Entry> entries_;
-  std::size_t bytes_ = 0;
+  std::shared_ptr<PixelArena> arena_;
   long uses_ = 0;
   std::vector<Workers::Job> painting_, finishing_;
   Workers workers_;

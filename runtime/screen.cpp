@@ -1,6 +1,5 @@
 #include "runtime/screen.h"
 
-#include <unordered_map>
 #include <utility>
 
 namespace latchkey {
@@ -58,6 +57,7 @@ void Screen::resize(int width, int height) {
   area_ = {0, 0, double(width), double(height)};
   to_pixels_ = Matrix::scaling(width / kStageArea.width, height / kStageArea.height);
   sprites_.clear();
+  cache_.reset(std::size_t(width) * height * 4 * kCachedScreens);
   blank_ = true;
 }
 
@@ -104,14 +104,18 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
   std::vector<Sprite> sprites;
   collect(stage.root(), {.matrix = to_pixels_, .mask = area_}, sprites);
 
-  std::unordered_map<int, const Sprite*> gone;
-  for (const Sprite& sprite : sprites_) gone[sprite.clip_id] = &sprite;
   std::vector<Rect> damage;
   if (std::exchange(blank_, false)) damage.push_back(area_);
+  // What is gone lets go of its pixels first, so that what is new can have their room.
+  std::erase_if(sprites_, [&](const Sprite& old) {
+    const bool gone = !std::ranges::count(sprites, old.clip_id, &Sprite::clip_id);
+    if (gone) add_damage(damage, old.covers());
+    return gone;
+  });
   const Sprite* highest = sprites_.data();
   for (Sprite& sprite : sprites) {
-    const auto found = gone.extract(sprite.clip_id);
-    const Sprite* const before = found ? found.mapped() : nullptr;
+    const auto found = std::ranges::find(sprites_, sprite.clip_id, &Sprite::clip_id);
+    const Sprite* const before = found == sprites_.end() ? nullptr : &*found;
     rasterise(sprite, before, stage.now(), finish);
     // A sprite that now lies over one that was above it has changed, though it looks the same.
     if (before && before >= highest && sprite.looks_like(*before)) {
@@ -121,11 +125,10 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
     add_damage(damage, sprite.covers());
     if (before) add_damage(damage, before->covers());
   }
-  for (const auto& [id, sprite] : gone) add_damage(damage, sprite->covers());
   sprites_ = std::move(sprites);
   if (damage.empty()) return {};
 
-  cache_.finish(std::size_t(area_.width * area_.height) * 4 * kCachedScreens);
+  cache_.finish();
   Rect changed;
   std::vector<Workers::Job> jobs;
   for (const Rect& box : damage) {

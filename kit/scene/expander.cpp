@@ -239,6 +239,7 @@ void Expander::when_flag(Element& e) {
   const std::string name = e.attributes.take_required("flag");
   const auto flag = staging_.flags.find(name);
   if (flag == staging_.flags.end()) throw BadValue(unknown("flag", name));
+  figure_.flags_asked.insert(name);
   branch(e, flag->second);
 }
 

@@ -62,7 +62,6 @@ void Expander::clue(Element& e) {
   // What moves in a clue moves with the puzzle that it is drawn on, not the one that it tells of.
   for (const char* own : {"progress", "phase"}) facts[own] = fact(e.context.facts, own, "0");
   e.context.facts = &facts;
-  figure_.clues.insert(name);
   group(e);
 }
 

@@ -46,7 +46,11 @@ int main(int argc, char** argv) try {
   report("peak_memory_mb", memory.back(), 120,
          fmt::format("after {} levels; {:.1f} after the third", memory.size(),
                      memory[std::min<std::size_t>(2, memory.size() - 1)]));
-  report("idle_per_cent", idle_processor_use(), 1, "in a window");
+  try {
+    report("idle_per_cent", idle_processor_use(), 1, "in a window");
+  } catch (const std::runtime_error& error) {
+    fmt::print("Idle use is not measured, as {}. Try xvfb-run.\n", error.what());
+  }
   benchmark::RunSpecifiedBenchmarks();
 } catch (const std::exception& error) {
   fmt::print(stderr, "{}\n", error.what());

@@ -89,8 +89,6 @@ double idle_processor_use() {
   Session session;
   Stage& stage = session.stage();
   Player(stage, dynamic_cast<engine::GameClip&>(session.enter(1))).begin();
-  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
   platform::Window window("Latchkey");
   const auto idle = [&](double milliseconds) {
     window.run(stage, [&, until = stage.now() + milliseconds] { return stage.now() >= until; });

@@ -30,6 +30,7 @@ struct Survey {
 };
 
 /// The share of a core, in per cent, that the game's window takes while it idles in a room.
+/// Throws if there is no display.
 double idle_processor_use();
 
 }  // namespace latchkey::tools
