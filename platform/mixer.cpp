@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace latchkey::platform {
 namespace {
 
@@ -13,15 +15,17 @@ constexpr int kAnyChannel = -1, kAllChannels = -1, kForever = -1;
 Mixer::~Mixer() {
   effects_.clear();
   music_.reset();
-  if (open_) Mix_CloseAudio();
+  if (audio_) Mix_CloseAudio();
 }
 
 bool Mixer::start() {
-  if (audio_) return open_;
-  open_ = audio_.emplace(SDL_INIT_AUDIO).running() &&
-          Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-  if (!open_) trace_failure("any sound");
-  return open_;
+  if (std::exchange(tried_, true)) return audio_.has_value();
+  if (!audio_.emplace(SDL_INIT_AUDIO).running() ||
+      Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    trace_failure("any sound");
+    audio_.reset();  // Or SDL would go on searching for devices.
+  }
+  return audio_.has_value();
 }
 
 void Mixer::play(std::string_view name) {
@@ -42,7 +46,7 @@ void Mixer::play_music(std::string_view, std::string_view piece) {
 }
 
 void Mixer::stop_all() {
-  if (open_) Mix_HaltChannel(kAllChannels);
+  if (audio_) Mix_HaltChannel(kAllChannels);
   music_.reset();
 }
 

@@ -33,8 +33,8 @@ class Mixer : public Sound {
 
   std::filesystem::path folder_;
   Device& device_;
-  std::optional<Subsystem> audio_;
-  bool open_ = false;
+  bool tried_ = false;
+  std::optional<Subsystem> audio_;  ///< Only while a sound device is open.
   std::map<std::string, std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>> effects_;
   std::unique_ptr<Mix_Music, FreeWith<Mix_FreeMusic>> music_;
 };

@@ -65,13 +65,14 @@ Window::Window(const char* title) {
 
 void Window::run(Stage& stage, const std::function<bool()>& finished) {
   PlayerInput input(stage);
+  bool may_have_input = true;
   for (Clock::time_point last = Clock::now();;) {
     const Clock::time_point now = Clock::now();
     stage.advance(std::min<Milliseconds>(now - last, kLongestStep).count());
     last = now;
 
     bool exposed = false;
-    for (SDL_Event event; !finished() && SDL_PollEvent(&event);) {
+    for (SDL_Event event; may_have_input && !finished() && SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return;
       exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
       input.handle(event, size());
@@ -81,7 +82,8 @@ void Window::run(Stage& stage, const std::function<bool()>& finished) {
     show_cursor(stage.shows_hand_cursor());
 
     const double idle = stage.next_event() - stage.now() - Milliseconds(Clock::now() - now).count();
-    if (!stage.tweening() && idle > 0) SDL_WaitEventTimeout(nullptr, int(std::ceil(idle)));
+    may_have_input =
+        stage.tweening() || idle <= 0 || SDL_WaitEventTimeout(nullptr, int(std::ceil(idle)));
     std::this_thread::sleep_until(now + Milliseconds(frame_milliseconds()));
   }
 }

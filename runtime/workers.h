@@ -9,7 +9,7 @@
 namespace latchkey {
 
 /// A few threads that share a batch of drawing jobs with the caller. They last, because a thread's
-/// first text costs it a font set-up. Nothing else in the game runs off the main thread.
+/// first text costs it a font set-up.
 class Workers {
  public:
   using Job = std::function<void()>;
