@@ -15,9 +15,9 @@ struct Data {
   bool is_set(std::string_view flag) const { return flags.contains(flag); }
   void resets() { *this = {}; }
 
-  std::set<std::string, std::less<>> flags;  ///< The progress flags that are true.
-  std::vector<int> items;                    ///< The number of the item in each occupied slot.
-  int timeCount = 0;                         ///< Seconds played.
+  std::set<std::string, std::less<>> flags;      ///< The progress flags that are true.
+  std::vector<int> items;                        ///< The number of the item in each occupied slot.
+  int timeCount = 0;                             ///< Seconds played.
   std::string currentlabel = Rules::kFirstView;  ///< The view on which play opens.
 };
 

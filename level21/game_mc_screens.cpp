@@ -39,8 +39,9 @@ void GameMc::show_start() {
 
   const auto slide_in = [this](std::string button_name, std::string caption, double to_x,
                                Emphasis emphasis, Action clicked) -> Clip& {
-    Clip& button = add_screen_button(std::move(button_name), std::move(caption),
-                                     {to_x, kStageArea.bottom() + 40}, emphasis, std::move(clicked));
+    Clip& button =
+        add_screen_button(std::move(button_name), std::move(caption),
+                          {to_x, kStageArea.bottom() + 40}, emphasis, std::move(clicked));
     button.after(500, [&button] {
       button.tween({.y = kButtonRow, .seconds = 1, .ease = easing::expo_out});
     });

@@ -52,8 +52,9 @@ void Inventory::add_slot(int number) {
   slot.mask = window_;
   slot.visible = false;
   slot.on(Event::press, "downFun", [this, &slot] { press(slot); });
-  slot.on(Event::roll_over, "mouseOver",
-          [this, &slot] { name_text_->set_text(level_.name_of(level_.rules().item(slot.frame()))); });
+  slot.on(Event::roll_over, "mouseOver", [this, &slot] {
+    name_text_->set_text(level_.name_of(level_.rules().item(slot.frame())));
+  });
   slot.on(Event::roll_out, "mouseOut", [this] { name_text_->set_text(""); });
   slots_.push_back(&slot);
 }

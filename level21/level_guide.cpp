@@ -21,7 +21,8 @@ std::vector<std::string> LevelGuide::hinted_views() const {
   for (const Step& step : solution_) {
     if (step.kind == Step::Kind::solve) views.push_back(step.view);
   }
-  std::ranges::sort(views, {}, [&](const std::string& view) { return rules().views.at(view).frame; });
+  std::ranges::sort(views, {},
+                    [&](const std::string& view) { return rules().views.at(view).frame; });
   return views;
 }
 
@@ -59,7 +60,8 @@ std::string LevelGuide::what_to_do(const Puzzle& puzzle) const {
 kit::Hint LevelGuide::hint(const std::string& view) const {
   const Puzzle& puzzle = *rules().puzzles_on(view)[0];
   kit::Hint hint{{}, what_to_do(puzzle), answer_shot(view)};
-  for (const std::string& id : puzzle.takes) point_out(hint.where, rules().source_of(rules().item(id)));
+  for (const std::string& id : puzzle.takes)
+    point_out(hint.where, rules().source_of(rules().item(id)));
   if (!puzzle.guard.empty()) {
     const std::string& clue = rules().setter_of(puzzle.guard);
     if (!scenery().has_scene(clue)) point_out(hint.where, clue);
@@ -77,7 +79,8 @@ std::string LevelGuide::caption(const Step& step) const {
   }
   if (step.kind == Step::Kind::look) work = "Look closely: this is a clue.";
   if (step.kind == Step::Kind::solve) work = what_to_do(*rules().puzzles_on(step.view)[0]);
-  if (!step.item.empty()) take = fmt::format("Take the {}.", level_.name_of(rules().item(step.item)));
+  if (!step.item.empty())
+    take = fmt::format("Take the {}.", level_.name_of(rules().item(step.item)));
   return kit::paragraph({open, work, take});
 }
 

@@ -7,16 +7,15 @@ namespace {
 
 using kit::Table;
 
-constexpr std::pair<const char*, Family> kFamilies[] = {
-    {"code_lock", Family::code_lock},
-    {"sequence_pad", Family::sequence_pad},
-    {"click_reveal", Family::click_reveal},
-    {"use_target", Family::use_target},
-    {"cup", Family::cup},
-    {"board", Family::board},
-    {"swap_tiles", Family::swap_tiles},
-    {"door_lock", Family::door_lock},
-    {"exit_door", Family::exit_door}};
+constexpr std::pair<const char*, Family> kFamilies[] = {{"code_lock", Family::code_lock},
+                                                        {"sequence_pad", Family::sequence_pad},
+                                                        {"click_reveal", Family::click_reveal},
+                                                        {"use_target", Family::use_target},
+                                                        {"cup", Family::cup},
+                                                        {"board", Family::board},
+                                                        {"swap_tiles", Family::swap_tiles},
+                                                        {"door_lock", Family::door_lock},
+                                                        {"exit_door", Family::exit_door}};
 
 /// The view that a key names, or nothing if the key is left out.
 std::string view_at(const Table& row, std::string_view key, const Rules& rules) {

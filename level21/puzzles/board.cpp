@@ -29,7 +29,8 @@ void Board::set_up(Clip& clip, const Place& place) {
 const Place& Board::place_for(const Item& item) const {
   const auto& places = puzzle_.places;
   if (puzzle_.alike) {
-    return *std::ranges::find_if(places, [this](const Place& place) { return !is_set(place.flag); });
+    return *std::ranges::find_if(places,
+                                 [this](const Place& place) { return !is_set(place.flag); });
   }
   return places[std::size_t(std::ranges::find(puzzle_.takes, item.id) - puzzle_.takes.begin())];
 }
@@ -39,7 +40,8 @@ void Board::receive(const Item& item) {
   game_.inventory().visiblefalse(item);
   game_.sharedobj().set(place.flag);
   control(place.name).play_from(2);
-  if (!std::ranges::all_of(puzzle_.places, [this](const Place& p) { return is_set(p.flag); })) return;
+  if (!std::ranges::all_of(puzzle_.places, [this](const Place& p) { return is_set(p.flag); }))
+    return;
   game_.sharedobj().set(puzzle_.full);
   after(300, [this] { move_on(); });
 }

@@ -23,6 +23,8 @@ class ClickReveal : public PuzzleClip {
 
 }  // namespace
 
-PuzzleClip& add_click_reveal(const Setting& setting) { return setting.game.add_to_frame<ClickReveal>(setting); }
+PuzzleClip& add_click_reveal(const Setting& setting) {
+  return setting.game.add_to_frame<ClickReveal>(setting);
+}
 
 }  // namespace latchkey::level21

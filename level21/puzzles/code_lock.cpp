@@ -31,6 +31,8 @@ class CodeLock : public PuzzleClip {
 
 }  // namespace
 
-PuzzleClip& add_code_lock(const Setting& setting) { return setting.game.add_to_frame<CodeLock>(setting); }
+PuzzleClip& add_code_lock(const Setting& setting) {
+  return setting.game.add_to_frame<CodeLock>(setting);
+}
 
 }  // namespace latchkey::level21

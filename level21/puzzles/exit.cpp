@@ -35,8 +35,12 @@ class ExitDoor : public PuzzleClip {
 
 }  // namespace
 
-PuzzleClip& add_door_lock(const Setting& setting) { return setting.game.add_to_frame<DoorLock>(setting); }
+PuzzleClip& add_door_lock(const Setting& setting) {
+  return setting.game.add_to_frame<DoorLock>(setting);
+}
 
-PuzzleClip& add_exit_door(const Setting& setting) { return setting.game.add_to_frame<ExitDoor>(setting); }
+PuzzleClip& add_exit_door(const Setting& setting) {
+  return setting.game.add_to_frame<ExitDoor>(setting);
+}
 
 }  // namespace latchkey::level21

@@ -43,6 +43,8 @@ class SequencePad : public PuzzleClip {
 
 }  // namespace
 
-PuzzleClip& add_sequence_pad(const Setting& setting) { return setting.game.add_to_frame<SequencePad>(setting); }
+PuzzleClip& add_sequence_pad(const Setting& setting) {
+  return setting.game.add_to_frame<SequencePad>(setting);
+}
 
 }  // namespace latchkey::level21

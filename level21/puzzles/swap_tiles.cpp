@@ -49,7 +49,8 @@ class SwapTiles : public Board {
     input = Input::off;
     const bool whole = std::ranges::is_sorted(tiles_, {}, &Clip::frame);
     // The game keeps this timer, as the exchange counts even if the view is left meanwhile.
-    if (whole) game_.after(kPause, [&saved = game_.sharedobj(), done = puzzle_.done] { saved.set(done); });
+    if (whole)
+      game_.after(kPause, [&saved = game_.sharedobj(), done = puzzle_.done] { saved.set(done); });
     after(kPause, [this, &first, &second, whole] {
       input = Input::on;
       first.glow = second.glow = std::nullopt;
@@ -63,6 +64,8 @@ class SwapTiles : public Board {
 
 }  // namespace
 
-PuzzleClip& add_swap_tiles(const Setting& setting) { return setting.game.add_to_frame<SwapTiles>(setting); }
+PuzzleClip& add_swap_tiles(const Setting& setting) {
+  return setting.game.add_to_frame<SwapTiles>(setting);
+}
 
 }  // namespace latchkey::level21
