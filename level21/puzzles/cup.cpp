@@ -8,7 +8,7 @@ namespace {
 class Cup : public PuzzleClip {
  public:
   Cup(Stage& stage, const Setting& setting) : PuzzleClip(stage, setting) {
-    on_frame(1, [this] { control("reading").visible = is_set(puzzle_.done); });
+    on_frame(1, [this] { control("reading").go_to(is_set(puzzle_.done) ? 2 : 1); });
     on_frame(puzzle_.frames - 1, [this] {
       game_.enabletrue();
       game_.inventory().visibletrue(game_.rules().item(puzzle_.takes[0]));

@@ -12,10 +12,17 @@ struct Area {
   Rect box;
 };
 
+/// Of a slot in level 21's column: whether the edge of the column cuts it.
+bool scrolled_away(const Clip& clip) {
+  if (clip.symbol != "containermc" || !clip.mask) return false;
+  return clip.bounds().intersected(clip.mask->bounds()).height < clip.bounds().height - kSlack;
+}
+
 /// Leaves out what scrolls or slides out of sight on purpose.
 void gather(const Clip& clip, std::vector<Area>& areas) {
   if (!clip.visible || clip.input == Input::off || clip.name == "walk") return;
   if (clip.name == "invMc") return areas.push_back({"the inventory bar", clip.own_bounds()});
+  if (scrolled_away(clip)) return;
   if (clip.hand_cursor && clip.name != "pauseBtn") areas.push_back({clip.name, clip.bounds()});
   for (const auto& child : clip.children()) gather(*child, areas);
 }

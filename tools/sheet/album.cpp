@@ -45,6 +45,17 @@ void Album::keep(const Stage& stage, const std::string& name, const std::string&
   series_[series].push_back(std::move(small));
 }
 
+void Album::keep_hint_cards(const Module& module) {
+  for (const HintCard& card : module.hint_cards()) {
+    Stage stage;
+    stage.root().picture = solid_picture(kStageArea, Colour::rgb(0x15292d));
+    Clip& holder = stage.root().add().move_to(kStageArea.centre());
+    holder.scale_x = holder.scale_y = 1.28;
+    card.draw(holder);
+    keep(stage, card.label + "-card", "cards");
+  }
+}
+
 void Album::write_sheets() const {
   for (const auto& [series, pictures] : series_) {
     for (int first = 0; first < int(pictures.size()); first += kToASheet) {

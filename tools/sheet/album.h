@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/module.h"
 #include "runtime/screen.h"
 
 namespace latchkey::tools {
@@ -16,6 +17,7 @@ class Album {
   /// Keeps the stage's picture as NAME.jpg, and on the contact sheets of that `series`. Only the
   /// first picture of a name is kept.
   void keep(const Stage& stage, const std::string& name, const std::string& series);
+  void keep_hint_cards(const Module& module);
   bool has(const std::string& name) const { return std::filesystem::exists(file(name)); }
   std::filesystem::path file(const std::string& name) const { return folder_ / (name + ".jpg"); }
   /// Writes sheet-SERIES-1.jpg and so on, with twelve pictures to a sheet.

@@ -8,26 +8,17 @@
 
 #include "engine/top_clip.h"
 #include "kit/controls.h"
+#include "level21/top_clip.h"
 #include "tests/support/fake_device.h"
 #include "tools/player/player.h"
 #include "tools/player/touch_areas.h"
 #include "tools/sheet/blind_test.h"
+#include "tools/sheet/tea_room.h"
 
 namespace {
 
 using namespace latchkey;
 using tools::Player;
-
-void keep_hint_cards(const Module& module, tools::Album& album) {
-  for (const HintCard& card : module.hint_cards()) {
-    Stage stage;
-    stage.root().picture = solid_picture(kStageArea, Colour::rgb(0x15292d));
-    Clip& holder = stage.root().add().move_to(kStageArea.centre());
-    holder.scale_x = holder.scale_y = 1.28;
-    card.draw(holder);
-    album.keep(stage, card.label + "-card", "cards");
-  }
-}
 
 void keep_overlays(Player& player, const Stage& stage, tools::Album& album) {
   player.tap("pauseBtn");
@@ -63,8 +54,8 @@ void keep_moment(Player::Moment moment, engine::GameClip& game, tools::Album& al
 }
 
 /// Returns the faults that it met.
-std::set<std::string> play(int number, const std::filesystem::path& folder) {
-  const auto share = std::filesystem::canonical("/proc/self/exe").parent_path() / "share/latchkey";
+std::set<std::string> play(int number, const std::filesystem::path& share,
+                           const std::filesystem::path& folder, tools::Album& album) {
   testing::FakeDevice device;
   Stage stage;
   const auto& module = stage.root().add<engine::TopClip>(
@@ -72,7 +63,6 @@ std::set<std::string> play(int number, const std::filesystem::path& folder) {
   auto& game = static_cast<engine::GameClip&>(*module.child("gameMc"));
 
   std::set<std::string> faults;
-  tools::Album album(folder);
   Player player(stage, game);
   player.notices = [&](Player::Moment moment) {
     keep_moment(moment, game, album);
@@ -90,12 +80,11 @@ std::set<std::string> play(int number, const std::filesystem::path& folder) {
       album.keep(stage, view + "-after", "open");
     }
     player.win();
-    keep_hint_cards(module, album);
+    album.keep_hint_cards(module);
     tools::write_blind_test(game.rules(), album, folder);
   } catch (const std::runtime_error& error) {
     faults.insert(error.what());
   }
-  album.write_sheets();
   return faults;
 }
 
@@ -109,7 +98,12 @@ int main(int argc, char** argv) try {
   options.add_option("folder", folder, "Any .jpg files in it are replaced")->required();
   CLI11_PARSE(options, argc, argv);
 
-  const std::set<std::string> faults = play(number, folder);
+  const auto share = std::filesystem::canonical("/proc/self/exe").parent_path() / "share/latchkey";
+  tools::Album album(folder);
+  const std::set<std::string> faults = number == level21::kLevelNumber
+                                           ? tools::play_tea_room(share, album)
+                                           : play(number, share, folder, album);
+  album.write_sheets();
   for (const std::string& fault : faults) std::cerr << fault << '\n';
   return faults.empty() ? 0 : 1;
 } catch (const std::exception& error) {
