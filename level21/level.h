@@ -4,8 +4,8 @@
 
 namespace latchkey::level21 {
 
-/// What the column of the inventory leaves of the stage.
-inline constexpr kit::Framing kFraming{.visible = {0, 0, 690, 480}, .subject = {70, 64, 550, 372}};
+/// What the column of the inventory and the row of controls leave of the stage.
+inline constexpr kit::Framing kFraming{.visible = {0, 44, 690, 436}, .subject = {62, 82, 566, 340}};
 
 /// The level's folder, read and checked: its rules and its scenery.
 class Level {

@@ -15,11 +15,16 @@ class FakeStore : public Store {
   nlohmann::json values = nlohmann::json::object();
   std::vector<nlohmann::json> flushes;
   bool failing = false;  ///< While set, a flush writes nothing.
+  int waits = 0;         ///< The flushes that were not left to the background.
 
   nlohmann::json& data() override { return values; }
   bool flush() override {
-    if (!failing) flushes.push_back(values);
+    ++waits;
+    flush_in_background();
     return !failing;
+  }
+  void flush_in_background() override {
+    if (!failing) flushes.push_back(values);
   }
 };
 
