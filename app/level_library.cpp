@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/top_clip.h"
+#include "level21/top_clip.h"
 
 namespace latchkey::app {
 
@@ -22,6 +23,10 @@ std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage
   for (int level = 1; level <= kLevelCount; ++level) {
     const fs::path folder = share_folder_ / "levels" / fmt::format("level{:02}", level);
     if (module_name(level) != name || !fs::is_directory(folder)) continue;
+    if (level == level21::kLevelNumber) {
+      return std::make_unique<level21::TopClip>(stage, device_, share_folder_ / "art", folder,
+                                                titles_.text(name));
+    }
     return std::make_unique<engine::TopClip>(stage, device_, share_folder_ / "art", folder, level,
                                              titles_.text(name));
   }

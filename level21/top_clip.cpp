@@ -6,7 +6,7 @@ namespace latchkey::level21 {
 
 TopClip::TopClip(Stage& stage, Device& device, const std::filesystem::path& art_folder,
                  const std::filesystem::path& level_folder, std::string title)
-    : Module(stage), level_(art_folder, level_folder) {
+    : GuidedModule(stage), level_(art_folder, level_folder) {
   add<GameMc>(device, level_, guide_, std::move(title));
 }
 
