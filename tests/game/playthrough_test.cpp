@@ -5,6 +5,7 @@
 
 #include "platform/folders.h"
 #include "tools/player/touch_areas.h"
+#include "tools/player21/player21.h"
 #include "tools/session/session.h"
 
 namespace latchkey {
@@ -54,6 +55,23 @@ TEST_P(EveryLevel, HasItsCardsAndASmallWalkthroughPage) {
 
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, ::testing::ValuesIn(tools::engine_levels()),
                          ::testing::PrintToStringParamName());
+
+TEST(TeaRoom, IsLeftHalfwayContinuedFromItsTileAndWon) {
+  tools::Session session;
+  tools::Player21 player(session.stage());
+  session.enter(21);
+  player.begin();
+  player.play_until("zoom22");
+  const std::vector<int> items = player.game().data().items;
+
+  session.enter(21);
+  player.begin();
+  EXPECT_EQ(player.game().data().items, items);
+  player.win();
+  player.tap("finishbtn");
+  player.wait(100);
+  EXPECT_EQ(session.device().store("room1").data()["levelCompletedPoints_21"], true);
+}
 
 }  // namespace
 }  // namespace latchkey

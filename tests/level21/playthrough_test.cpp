@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "level21/restore.h"
 #include "tests/level21/play.h"
+#include "tests/support/monkey.h"
 #include "tools/player/touch_areas.h"
 
 namespace latchkey::level21 {
@@ -78,6 +80,39 @@ TEST(Level21Resumed, IsWonThoughStoppedAfterAndDuringEveryStep) {
   }
   EXPECT_GE(in_flight, 25);
   EXPECT_GE(in_animation, 35);
+}
+
+TEST_F(Level21, RandomPlayAtRandomMomentsLeavesASoundSaveAndAWayToWin) {
+  struct Interrupted {};
+  testing::Monkey monkey(stage, 21);
+  const auto playing = [&] { return rules().views.contains(player.view()); };
+  while (monkey.actions() < testing::Monkey::quota()) {
+    int patience = monkey.pick(200);
+    player.looks = [&] {
+      if (patience-- == 0) throw Interrupted();
+    };
+    try {
+      player.win();
+    } catch (const Interrupted&) {
+    }
+    player.looks = [] {};
+    for (int burst = monkey.pick(40); burst > 0 && playing(); --burst) {
+      monkey.act();
+      ASSERT_EQ(restore(store.values, rules()).has_value(), store.values.contains("saved"));
+    }
+
+    monkey.stop();
+    player.settle(2500);
+    monkey.stop();  // A release while input was off has not let go of the slot.
+    player.settle(2500);
+    if (player.view() == "cong") {
+      player.tap("playagnbtn");
+      player.begin();
+    }
+    if (player.sees("pauseMc/MC")) player.tap("pauseMc/MC");
+    player.go_to("main1");  // This resets any dials.
+  }
+  player.win();
 }
 
 TEST_F(Level21, HasAHintForEveryPuzzleAndAWalkthroughThatTakesEveryItem) {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "level21/top_clip.h"
 #include "tools/bench/survey.h"
 #include "tools/session/session.h"
 
@@ -35,7 +36,12 @@ int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   std::vector<int> levels;
   for (int i = 1; i < argc; ++i) levels.push_back(std::stoi(argv[i]));
-  const Survey survey = Survey::take(levels.empty() ? engine_levels() : levels);
+  if (levels.empty()) {
+    levels = engine_levels();
+    levels.insert(std::ranges::lower_bound(levels, latchkey::level21::kLevelNumber),
+                  latchkey::level21::kLevelNumber);
+  }
+  const Survey survey = Survey::take(levels);
 
   report("first_picture_ms", survey.start, 1, 150);
   report("level_load_slowest_ms", survey.loads, 1, 100);

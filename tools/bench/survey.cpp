@@ -6,8 +6,10 @@
 #include <chrono>
 #include <set>
 
+#include "level21/top_clip.h"
 #include "platform/window.h"
 #include "runtime/screen.h"
+#include "tools/player21/player21.h"
 #include "tools/session/session.h"
 
 namespace latchkey::tools {
@@ -31,6 +33,11 @@ double peak_megabytes() {
   return double(usage.ru_maxrss) / 1024;
 }
 
+bool is_view(const Clip& game, const std::string& label) {
+  const auto* tea_room = dynamic_cast<const level21::GameMc*>(&game);
+  return tea_room ? tea_room->rules().views.contains(label) : engine::view_number(label) != 0;
+}
+
 void play(Session& session, Screen& screen, int level, Survey& survey) {
   session.turn_to(level);
   screen.draw(session.stage());
@@ -42,8 +49,7 @@ void play(Session& session, Screen& screen, int level, Survey& survey) {
   std::set<std::string> seen;
   std::string shown(game.label()), before;
   bool touring = true;
-  Player player(session.stage(), dynamic_cast<engine::GameClip&>(game));
-  player.looks = [&] {
+  const Action looks = [&] {
     const bool changed = !screen.draw(session.stage()).empty();
     const double time = watch.lap();
     const std::string view(game.label()), what = fmt::format("level {}, {}", level, view);
@@ -52,19 +58,24 @@ void play(Session& session, Screen& screen, int level, Survey& survey) {
       return;
     }
     if (seen.insert(view).second) {
-      if (engine::view_number(view)) survey.first_entries.add(time, what);
+      if (is_view(game, view)) survey.first_entries.add(time, what);
     } else if (view == before && touring) {
       // Later on, a room has mostly changed since it was left, and is a new picture.
       survey.returns.add(time, what);
     }
     before = std::exchange(shown, view);
   };
-  player.begin();
-  player.tour();
-  touring = false;
-  player.win();
-  player.looks = [] {};
-  player.tap("finishbtn");
+  const auto play_through = [&](auto player) {
+    player.looks = looks;
+    player.begin();
+    player.tour();
+    touring = false;
+    player.win();
+    player.looks = [] {};
+    player.tap("finishbtn");
+  };
+  if (level == level21::kLevelNumber) return play_through(Player21(session.stage()));
+  play_through(Player(session.stage(), dynamic_cast<engine::GameClip&>(game)));
 }
 
 }  // namespace

@@ -6,6 +6,13 @@ namespace latchkey::tools {
 
 using namespace level21;
 
+void Player21::wait(double milliseconds) {
+  constexpr double kStep = 1000.0 / 60;
+  for (const double until = stage_.now() + milliseconds; stage_.now() < until; looks()) {
+    stage_.advance(std::min(until - stage_.now(), kStep));
+  }
+}
+
 void Player21::settle(double milliseconds) {
   constexpr double kGlance = 100, kPatience = 10'000;
   for (double waited = 0; waited < milliseconds || game().input == Input::off; waited += kGlance) {
@@ -44,7 +51,14 @@ void Player21::go_to(const std::string& goal) {
     } else {
       tap(there.back.empty() || there.back == view() ? goal : there.back);
     }
+    looks();
     notices(Moment::entered);
+  }
+}
+
+void Player21::tour() {
+  for (const auto& [label, place] : game().rules().views) {
+    if (place.kind != View::Kind::item) go_to(label);
   }
 }
 
@@ -97,7 +111,8 @@ void Player21::solve(const Puzzle& puzzle) {
     drop(id, puzzle.name + "/" + puzzle.zone);
     settle(400);
   }
-  if (view() != puzzle.view || is_set(puzzle.done)) return;
+  // A cup has no answer, and the thermometer may be gone with only one of them read.
+  if (view() != puzzle.view || is_set(puzzle.done) || puzzle.family == Family::cup) return;
   notices(Moment::ready);
   give_answer(puzzle);
   settle(700);

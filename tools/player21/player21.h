@@ -23,12 +23,16 @@ class Player21 : public testing::Pointer {
   explicit Player21(Stage& stage) : Pointer(stage), stage_(stage) {}
 
   std::function<void(Moment)> notices = [](Moment) {};
+  /// Called on entering a view, and for each 60th of a second that it waits.
+  Action looks = [] {};
 
   level21::GameMc& game() const { return static_cast<level21::GameMc&>(get("gameMc")); }
   std::string view() const { return std::string(game().label()); }
 
   /// From the start screen into play, by Continue if that is offered.
   void begin();
+  /// Enters every room and close-up.
+  void tour();
   /// Does what is still to do of a step.
   void perform(const level21::Step& step);
   /// Follows the solution, from wherever the play stands, up to the step on that view.
@@ -42,7 +46,7 @@ class Player21 : public testing::Pointer {
   void drop(const std::string& item, std::string_view path);
   /// Turns dials, presses pads or swaps tiles, and does not wait for what follows.
   void give_answer(const level21::Puzzle& puzzle);
-  void wait(double milliseconds) { stage_.advance(milliseconds); }
+  void wait(double milliseconds);
   /// Waits for that long at least, and until the game takes input again.
   void settle(double milliseconds = 0);
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "level21/top_clip.h"
 #include "platform/folders.h"
 
 namespace latchkey::tools {
@@ -59,11 +60,10 @@ Clip& Session::load(int level) {
 }
 
 std::vector<int> engine_levels() {
-  constexpr int kOwnEngine = 21;
   std::vector<int> levels;
   for (int level = 1; level <= kLevelCount; ++level) {
     const auto folder = platform::share_folder() / fmt::format("levels/level{:02}", level);
-    if (level != kOwnEngine && std::filesystem::exists(folder)) levels.push_back(level);
+    if (level != level21::kLevelNumber && std::filesystem::exists(folder)) levels.push_back(level);
   }
   return levels;
 }

@@ -47,9 +47,7 @@ std::set<std::string> play_tea_room(const std::filesystem::path& share, Album& a
     player.tap("pausebut");
     album.keep(stage, "pause", "screens");
     player.tap("pauseMc/MC");
-    for (const auto& [label, view] : player.game().rules().views) {
-      if (view.kind != level21::View::Kind::item) player.go_to(label);
-    }
+    player.tour();
     player.play_until("zoom30");
     for (const char* room : {"main1", "main2", "main3"}) {
       player.go_to(room);
