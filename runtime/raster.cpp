@@ -14,17 +14,31 @@ std::size_t key_of(const Picture& picture, Point scale, const std::optional<Glow
   return glow ? hash_of(key, hash_of(glow->colour), glow->blur, glow->strength, glow->inner) : key;
 }
 
-void paint_strip(const Picture& picture, const Raster& raster, const Rect& strip) {
+/// Cuts a picture into work for the threads. A shape costs its time in every tile that it reaches,
+/// so the tiles are few, and wide since cairo works by rows.
+std::vector<Rect> tiles_of(int width, int height) {
+  const int columns = std::clamp(width / 300, 1, 2), rows = std::clamp(height / 100, 1, 4);
+  std::vector<Rect> tiles;
+  for (int row = rows - 1; row >= 0; --row) {
+    const int top = height * row / rows, bottom = height * (row + 1) / rows;
+    const Rect band{0, double(top), double(width), double(bottom - top)};
+    for (int column = 0; column < columns; ++column)
+      tiles.push_back(strip_of(band, column, columns));
+  }
+  return tiles;
+}
+
+void paint_tile(const Picture& picture, const Raster& raster, const Rect& tile) {
   const Matrix to_surface = Matrix::translation({-raster.pixels.x, -raster.pixels.y}) *
                             Matrix::scaling(raster.scale.x, raster.scale.y);
-  const Context context = context_on_part(raster.surface.get(), strip);
+  const Context context = context_on_part(raster.surface.get(), tile);
   cairo_set_operator(context.get(), CAIRO_OPERATOR_CLEAR);
   cairo_paint(context.get());
   cairo_set_operator(context.get(), CAIRO_OPERATOR_OVER);
   add_rectangle(context.get(), whole_pixels(to_surface(picture.bounds())));
   cairo_clip(context.get());
   transform(context.get(), to_surface);
-  picture.paint(context.get(), to_surface.inverse()(strip.grown(1)));
+  picture.paint(context.get(), to_surface.inverse()(tile.grown(1)));
 }
 
 }  // namespace
@@ -66,18 +80,15 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
       Matrix::scaling(scale.x, scale.y)(picture->bounds().grown(glow ? glow->blur : 0)));
   const int width = int(pixels.width), height = int(pixels.height);
   const PixelArena::Pixels memory = make_room(std::size_t(width) * height * 4);
-  const RasterPtr raster = std::make_shared<Raster>(
-      memory,
-      Surface(cairo_image_surface_create_for_data(memory.get(), CAIRO_FORMAT_ARGB32, width, height, width * 4)),
-      pixels, scale);
+  const RasterPtr raster =
+      std::make_shared<Raster>(memory,
+                               Surface(cairo_image_surface_create_for_data(
+                                   memory.get(), CAIRO_FORMAT_ARGB32, width, height, width * 4)),
+                               pixels, scale);
   entries_[key_of(*picture, scale, glow)] = {raster, ++uses_};
 
-  // Twice as many strips as threads, since the middle of a picture is mostly the most work.
-  constexpr double kNarrowestStrip = 100;
-  const int strips = std::clamp(int(pixels.width / kNarrowestStrip), 1, 2 * workers_.width());
-  for (int i = 0; i < strips; ++i) {
-    const Rect strip = strip_of({0, 0, pixels.width, pixels.height}, i, strips);
-    painting_.push_back([=] { paint_strip(*picture, *raster, strip); });
+  for (const Rect& tile : tiles_of(width, height)) {
+    painting_.push_back([=] { paint_tile(*picture, *raster, tile); });
   }
   finishing_.push_back([=] {
     cairo_surface_mark_dirty(raster->surface.get());

@@ -21,7 +21,7 @@ struct Raster {
 
 using RasterPtr = std::shared_ptr<const Raster>;
 
-/// Rasterises pictures, large ones in strips side by side on several threads, and keeps the most
+/// Rasterises pictures, large ones in tiles on several threads, and keeps the most
 /// recently used within a number of bytes.
 class RasterCache {
  public:
