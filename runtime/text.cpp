@@ -40,6 +40,8 @@ void apply(const TextStyle& style, PangoLayout* layout) {
   const std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>> attributes(
       pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
+  pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(
+                                               int(style.spacing * kOversize * PANGO_SCALE)));
   pango_layout_set_attributes(layout, attributes.get());
   constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
                                             PANGO_ALIGN_RIGHT};
@@ -47,7 +49,11 @@ void apply(const TextStyle& style, PangoLayout* layout) {
   if (style.wrap > 0) pango_layout_set_width(layout, int(style.wrap * kOversize * PANGO_SCALE));
 }
 
-PicturePtr lay_out(const std::string& text, const TextStyle& style) {
+/// Where the origin is, up and down the text.
+enum class Hang { top, middle, base_line };
+
+/// Outlines at the oversize, and the box that they are in at their true size.
+std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, Hang hang) {
   // Without bounds, or cairo would leave out the glyphs that lie far off it.
   const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Context context(cairo_create(scratch.get()));
@@ -59,7 +65,9 @@ PicturePtr lay_out(const std::string& text, const TextStyle& style) {
   PangoRectangle ink, lines;
   pango_layout_get_pixel_extents(layout.get(), &ink, &lines);
   const double side = static_cast<int>(style.align) / 2.0;
-  const Point corner{-lines.x - lines.width * side, style.wrap > 0 ? 0 : -lines.height / 2.0};
+  const double drops[] = {0, lines.height / 2.0,
+                          double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE};
+  const Point corner{-lines.x - lines.width * side, -drops[static_cast<int>(hang)]};
   cairo_move_to(context.get(), corner.x, corner.y);
   pango_cairo_layout_path(context.get(), layout.get());
 
@@ -67,13 +75,33 @@ PicturePtr lay_out(const std::string& text, const TextStyle& style) {
     return Matrix::scaling(1 / kOversize, 1 / kOversize)(
         Rect{corner.x + r.x, corner.y + r.y, double(r.width), double(r.height)});
   };
-  const Rect bounds = in_units(lines).united(in_units(ink));
+  return {Path(cairo_copy_path(context.get())), in_units(lines).united(in_units(ink))};
+}
+
+PicturePtr lay_out(const std::string& text, const TextStyle& style) {
+  auto [outlines, bounds] = set_type(text, style, style.wrap > 0 ? Hang::top : Hang::middle);
   return std::make_shared<TextPicture>(
-      Path(cairo_copy_path(context.get())), style.colour, bounds,
-      hash_of(text, style.font, style.size, hash_of(style.colour), hash_of(bounds)));
+      std::move(outlines), style.colour, bounds,
+      hash_of(text, style.font, style.size, style.spacing, hash_of(style.colour), hash_of(bounds)));
 }
 
 }  // namespace
+
+std::vector<PathStep> outlines_of(const std::string& text, const TextStyle& style) {
+  const Path path = set_type(text, style, Hang::base_line).first;
+  std::vector<PathStep> steps;
+  for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+    const auto& header = path->data[i].header;
+    PathStep& step = steps.emplace_back("MLCZ"[header.type]);
+    for (int k = 1; k < header.length; ++k) {
+      const auto& point = path->data[i + k].point;
+      step.points.push_back(Point{point.x, point.y} * (1 / kOversize));
+    }
+  }
+  // Cairo leaves the pen lifted after the last letter.
+  while (!steps.empty() && steps.back().command == 'M') steps.pop_back();
+  return steps;
+}
 
 Text::Text(Stage& stage, std::string name, TextStyle style, std::string text)
     : Clip(stage, std::move(name)), style_(std::move(style)) {

@@ -13,8 +13,18 @@ struct TextStyle {
   double size = 20;
   Colour colour = Colour::rgb(0xf4e6c4);
   Align align = Align::centre;
-  double wrap = 0;  ///< The width at which lines break; 0 for a single line.
+  double wrap = 0;     ///< The width at which lines break; 0 for a single line.
+  double spacing = 0;  ///< Added between the letters.
 };
+
+/// One command of SVG's path data: M, L, C or Z.
+struct PathStep {
+  char command;
+  std::vector<Point> points;
+};
+
+/// The outlines of one line of text, whose origin is on its base line at the side it is aligned to.
+std::vector<PathStep> outlines_of(const std::string& text, const TextStyle& style);
 
 /// A text field. Its origin is at the side that it is aligned to: halfway up a single line, and at
 /// the top of a text that wraps. It lets presses through.

@@ -30,7 +30,7 @@ Expander::Handler Expander::handler_for(std::string_view tag) {
       {"path", &Expander::shape},
       {"polygon", &Expander::shape},
       {"polyline", &Expander::shape},
-      {"text", &Expander::shape},
+      {"text", &Expander::text},
       {"linearGradient", &Expander::definition},
       {"radialGradient", &Expander::definition},
       {"pattern", &Expander::definition},

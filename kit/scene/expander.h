@@ -5,6 +5,7 @@
 #include "kit/figure.h"
 #include "kit/kit.h"
 #include "kit/scene/layer.h"
+#include "kit/scene/lettering.h"
 #include "kit/scene/source.h"
 
 namespace latchkey::kit {
@@ -47,7 +48,8 @@ class Expander {
     Matrix to_stage;
     const Group* group = nullptr;
     Rect clip;
-    double stroke_width = 1, font_size = 16;
+    double stroke_width = 1;
+    Lettering lettering;
     bool stroked = false;
     std::string_view tint;  ///< The one colour that everything is painted in, if any.
     const Facts* facts = nullptr;
@@ -88,7 +90,9 @@ class Expander {
   void ignore(Element&) {}
 
   // expander_shapes.cpp: plain SVG.
-  void shape(Element& e);
+  void text(Element& e);
+  void shape(Element& e) { shape(e, e.node.name()); }
+  void shape(Element& e, std::string_view tag);
   void definition(Element& e);
   void defs(Element& e);
   void stop(Element& e);

@@ -11,15 +11,14 @@ constexpr Rect kEverywhere{-1e5, -1e5, 2e5, 2e5};
 
 /// The attributes that say how a shape is painted, which a group may hand down.
 bool is_style(std::string_view name) {
-  return name.starts_with("fill") || name.starts_with("stroke") || name.starts_with("font-") ||
-         name == "opacity" || name == "clip-path" || name == "clip-rule" || name == "text-anchor" ||
-         name == "letter-spacing" || name == "paint-order";
+  return name.starts_with("fill") || name.starts_with("stroke") || name == "opacity" ||
+         name == "clip-path" || name == "clip-rule" || name == "paint-order";
 }
 
 bool is_geometry(std::string_view name) {
-  static const std::set<std::string_view> kNames = {"x",  "y",  "width", "height", "rx",       "ry",
-                                                    "cx", "cy", "r",     "x1",     "y1",       "x2",
-                                                    "y2", "d",  "dy",    "points", "transform"};
+  static const std::set<std::string_view> kNames = {"x",  "y",  "width",  "height",   "rx", "ry",
+                                                    "cx", "cy", "r",      "x1",       "y1", "x2",
+                                                    "y2", "d",  "points", "transform"};
   return kNames.contains(name);
 }
 
@@ -39,15 +38,6 @@ std::string escaped(std::string_view text) {
 std::optional<std::string_view> id_in(std::string_view value) {
   if (!value.starts_with("url(#") || !value.ends_with(')')) return std::nullopt;
   return value.substr(5, value.size() - 6);
-}
-
-/// Generous, as fonts are not measured here.
-Rect text_extent(const std::string& text, const Attributes& attributes, double size) {
-  const double width = double(text.size()) * (size + attributes.number("letter-spacing"));
-  const std::string* anchor = attributes.find("text-anchor");
-  const double reach = anchor && *anchor == "middle" ? width / 2 : width;
-  return {attributes.number("x") - reach, attributes.number("y") + attributes.number("dy") - size,
-          2 * reach, size * 1.4};
 }
 
 /// librsvg makes a whole surface for each element with an opacity; for one shape these do as well.
@@ -90,7 +80,6 @@ void Expander::inherit(const Element& e, Context& context) const {
   const Attributes& attributes = e.attributes;
   if (const std::string* stroke = attributes.find("stroke")) context.stroked = *stroke != "none";
   context.stroke_width = attributes.number("stroke-width", context.stroke_width);
-  context.font_size = attributes.number("font-size", context.font_size);
   if (const std::string* clip = attributes.find("clip-path")) {
     const auto box = clip_boxes_.find(reference(id_in(*clip).value_or(*clip), e.scope));
     if (box == clip_boxes_.end()) throw BadValue("expected a <clipPath> for \"clip-path\"");
@@ -110,6 +99,7 @@ void Expander::open_group(Context& context, const Matrix& m, const std::string& 
 
 void Expander::open_group(Element& e) {
   const Matrix placement = e.attributes.take_placement();
+  e.context.lettering.take(e.attributes);
   for (const auto& [name, value] : e.attributes.entries()) {
     if (!is_style(name)) throw BadValue(fmt::format("unknown attribute \"{}\"", name));
   }
@@ -118,10 +108,18 @@ void Expander::open_group(Element& e) {
   e.attributes = {};
 }
 
-void Expander::shape(Element& e) {
-  const std::string_view tag = e.node.name();
+void Expander::text(Element& e) {
+  e.context.lettering.take(e.attributes);
+  const Point at{e.attributes.take_number("x", 0), e.attributes.take_number("y", 0)};
+  const std::string data =
+      e.context.lettering.path(filled(e.node.child_value(), e.scope, e.context), at);
+  if (data.empty()) return;
+  e.attributes.add("d", data);
+  shape(e, "path");
+}
+
+void Expander::shape(Element& e, std::string_view tag) {
   const std::string shades = e.attributes.take("shade").value_or("");
-  const std::string text = filled(e.node.child_value(), e.scope, e.context);
   Context& context = e.context;
   if (const std::string* transform = e.attributes.find("transform")) {
     context.to_stage = context.to_stage * parse_transform(*transform);
@@ -138,12 +136,11 @@ void Expander::shape(Element& e) {
     }
   }
 
-  const Rect extent = tag == "text" ? text_extent(text, e.attributes, context.font_size)
-                                    : shape_extent(tag, e.attributes);
+  const Rect extent = shape_extent(tag, e.attributes);
   const double rim = context.stroked ? context.stroke_width * 1.5 : 0;  // Mitres reach that far.
   const Rect box = context.to_stage(extent.grown(rim)).intersected(context.clip);
   const auto markup = [&](const Element& from, const std::string& more) {
-    return fmt::format("<{0}{1}{2}>{3}</{0}>", tag, markup_of(from), more, escaped(text));
+    return fmt::format("<{}{}{}/>", tag, markup_of(from), more);
   };
   if (box.empty()) return;
   std::string all = markup(e, "");

@@ -53,10 +53,8 @@ std::string Layer::markup() const {
 PicturePtr Layer::take_picture(const SvgDefinitions& definitions, const Rect& limit, Point origin) {
   if (empty()) return nullptr;
   open_.clear();
-  SvgNode all{fmt::format(R"svg(<g transform="translate({} {})" font-family="Cabin" )svg"
-                          R"(font-weight="700" text-anchor="middle">)",
-                          -origin.x, -origin.y),
-              box(), std::exchange(nodes_, {})};
+  SvgNode all{fmt::format(R"svg(<g transform="translate({} {})">)svg", -origin.x, -origin.y), box(),
+              std::exchange(nodes_, {})};
   shift(all, origin * -1);
   std::vector<SvgNode> roots;
   roots.push_back(std::move(all));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "kit/scene/attributes.h"
+#include "runtime/text.h"
+
+namespace latchkey::kit {
+
+/// How a scene's text is set. It reaches librsvg as paths: given text, librsvg would load and keep
+/// the fonts again for each thread and each magnification.
+class Lettering {
+ public:
+  /// Takes over the attributes of font, anchor and spacing. Throws `BadValue`.
+  void take(Attributes& attributes);
+  /// Path data for a line of text whose anchor is at `at`, on its base line.
+  std::string path(const std::string& text, Point at) const;
+
+ private:
+  std::string family_ = "Cabin";
+  int weight_ = 700;
+  double size_ = 16, spacing_ = 0;
+  TextStyle::Align align_ = TextStyle::Align::centre;
+};
+
+}  // namespace latchkey::kit
