@@ -56,6 +56,21 @@ TEST_P(EveryLevel, HasItsCardsAndASmallWalkthroughPage) {
 INSTANTIATE_TEST_SUITE_P(, EveryLevel, ::testing::ValuesIn(tools::engine_levels()),
                          ::testing::PrintToStringParamName());
 
+TEST(ClockTower, IsWonByTheTwinOfItsTokenBoardWhichGivesTheRewardOnlyOnce) {
+  tools::Session session;
+  auto& game = dynamic_cast<engine::GameClip&>(session.enter(22));
+  Player player(session.stage(), game);
+  player.begin();
+  player.perform({engine::Step::Kind::solve, "p18"});
+  EXPECT_TRUE(game.var().is_set("icon2_taken"));
+
+  player.go_to("p14");
+  EXPECT_TRUE(game.var().solved(*game.rules().puzzle_on("p14")));
+  EXPECT_FALSE(player.control("icon2").visible);
+  player.win();
+  EXPECT_EQ(game.label(), "gover");
+}
+
 TEST(TeaRoom, IsLeftHalfwayContinuedFromItsTileAndWon) {
   tools::Session session;
   tools::Player21 player(session.stage());
