@@ -71,6 +71,31 @@ TEST(ClockTower, IsWonByTheTwinOfItsTokenBoardWhichGivesTheRewardOnlyOnce) {
   EXPECT_EQ(game.label(), "gover");
 }
 
+TEST(Schoolroom, TheWordLockLeavesTheJigsawBoxWhichTheMapChestStillNeeds) {
+  tools::Session session;
+  auto& game = dynamic_cast<engine::GameClip&>(session.enter(11));
+  Player player(session.stage(), game);
+  const auto solve = [&](std::string_view symbol) {
+    const auto& puzzles = game.rules().puzzles;
+    const auto puzzle = std::ranges::find(puzzles, symbol, &engine::Puzzle::symbol);
+    ASSERT_NE(puzzle, puzzles.end());
+    player.perform({engine::Step::Kind::solve, puzzle->view});
+    ASSERT_TRUE(game.var().solved(*puzzle));
+  };
+
+  player.begin();
+  player.tour();
+  for (const engine::ItemHolder& holder : game.rules().holders) {
+    player.perform({engine::Step::Kind::take, holder.view, holder.item});
+  }
+  solve("iuoyuiyfiufty_146");  // The jigsaw.
+  solve("Symbol16copy3_127");  // The word lock.
+  EXPECT_TRUE(player.find("invMc/mc").child(engine::kBox));
+
+  player.win();
+  EXPECT_EQ(game.label(), "gover");
+}
+
 TEST(TeaRoom, IsLeftHalfwayContinuedFromItsTileAndWon) {
   tools::Session session;
   tools::Player21 player(session.stage());
