@@ -14,6 +14,7 @@ int main(int argc, char** argv) try {
   if (!options) return 0;
 
   platform::Window window("Latchkey");
+  window.set_icon(platform::share_folder() / "latchkey.svg");
   platform::DesktopDevice device(options->settings, options->data_folder,
                                  platform::share_folder() / "sounds");
   app::Game game(device, platform::Time::real);

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <fmt/format.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -61,6 +62,18 @@ Window::Window(const char* title) {
   SDL_EnableScreenSaver();
   SDL_StopTextInput();
   hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+}
+
+void Window::set_icon(const std::filesystem::path& file) {
+  const std::unique_ptr<GdkPixbuf, FreeWith<g_object_unref>> picture(
+      gdk_pixbuf_new_from_file(file.c_str(), nullptr));
+  if (!picture || !gdk_pixbuf_get_has_alpha(picture.get())) return;
+  const std::unique_ptr<SDL_Surface, FreeWith<SDL_FreeSurface>> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(
+          gdk_pixbuf_get_pixels(picture.get()), gdk_pixbuf_get_width(picture.get()),
+          gdk_pixbuf_get_height(picture.get()), 32, gdk_pixbuf_get_rowstride(picture.get()),
+          SDL_PIXELFORMAT_RGBA32));
+  SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::run(Stage& stage, const std::function<bool()>& finished) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/subsystem.h"
@@ -15,6 +16,9 @@ class Window {
  public:
   /// Throws if there is no display.
   explicit Window(const char* title);
+
+  /// If the picture cannot be read, the window keeps the icon that the desktop gave it.
+  void set_icon(const std::filesystem::path& file);
 
   /// Returns when the window is closed, or once `finished`.
   void run(Stage& stage, const std::function<bool()>& finished);
