@@ -1,6 +1,6 @@
 #include "kit/palette.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ void Palette::add(const Table& materials) {
 }
 
 std::string Palette::colour(std::string_view paint) const {
-  return fmt::format("#{:06x}", resolve(paint));
+  return fmt::format(FMT_COMPILE("#{:06x}"), resolve(paint));
 }
 
 unsigned Palette::resolve(std::string_view paint) const {

@@ -14,7 +14,10 @@ class Attributes {
  public:
   using Entry = std::pair<std::string_view, std::string>;
 
-  void add(std::string_view name, std::string value) { entries_.emplace_back(name, value); }
+  void add(std::string_view name, std::string value) {
+    if (entries_.empty()) entries_.reserve(8);
+    entries_.emplace_back(name, std::move(value));
+  }
   const std::string* find(std::string_view name) const;
   double number(std::string_view name, double fallback = 0) const;
 

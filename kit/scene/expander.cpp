@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <unordered_map>
+
 #include "kit/scene/formula.h"
 #include "kit/scene/values.h"
 
@@ -22,7 +24,7 @@ std::string unknown(std::string_view what, std::string_view name) {
 }  // namespace
 
 Expander::Handler Expander::handler_for(std::string_view tag) {
-  static const std::map<std::string_view, Handler> kHandlers = {
+  static const std::unordered_map<std::string_view, Handler> kHandlers = {
       {"rect", &Expander::shape},
       {"circle", &Expander::shape},
       {"ellipse", &Expander::shape},

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "kit/scene/expander.h"
 #include "kit/scene/extent.h"
 #include "kit/scene/values.h"
@@ -16,14 +18,13 @@ bool is_style(std::string_view name) {
 }
 
 bool is_geometry(std::string_view name) {
-  static const std::set<std::string_view> kNames = {"x",  "y",  "width",  "height",   "rx", "ry",
-                                                    "cx", "cy", "r",      "x1",       "y1", "x2",
-                                                    "y2", "d",  "points", "transform"};
+  static const std::unordered_set<std::string_view> kNames = {
+      "x", "y",  "width", "height", "rx", "ry", "cx",     "cy",
+      "r", "x1", "y1",    "x2",     "y2", "d",  "points", "transform"};
   return kNames.contains(name);
 }
 
-std::string escaped(std::string_view text) {
-  std::string safe;
+void append_escaped(std::string& safe, std::string_view text) {
   for (const char c : text) {
     if (c == '&' || c == '<' || c == '"') {
       safe += fmt::format("&#{};", int(c));
@@ -31,7 +32,6 @@ std::string escaped(std::string_view text) {
       safe += c;
     }
   }
-  return safe;
 }
 
 /// The id in "url(#id)".
@@ -59,6 +59,7 @@ std::string Expander::reference(std::string_view id, const Scope& scope) const {
 
 std::string Expander::markup_of(const Element& e) const {
   std::string markup;
+  if (!e.attributes.entries().empty()) markup.reserve(200);
   for (const auto& [name, value] : e.attributes.entries()) {
     markup.append(" ").append(name).append("=\"");
     if (!e.context.tint.empty() && (name == "fill" || name == "stroke") && value != "none") {
@@ -69,7 +70,7 @@ std::string Expander::markup_of(const Element& e) const {
     } else if ((name == "fill" || name == "stroke" || name == "stop-color") && value != "none") {
       markup += kit_.palette().colour(value);
     } else {
-      markup += escaped(value);
+      append_escaped(markup, value);
     }
     markup += '"';
   }

@@ -37,7 +37,11 @@ class Scanner {
   Point point() { return {number(), number()}; }
 
  private:
-  void skip_gaps() { rest_.remove_prefix(std::min(rest_.find_first_not_of(" ,+"), rest_.size())); }
+  void skip_gaps() {
+    while (!rest_.empty() && (rest_[0] == ' ' || rest_[0] == ',' || rest_[0] == '+')) {
+      rest_.remove_prefix(1);
+    }
+  }
 
   std::string_view rest_;
 };

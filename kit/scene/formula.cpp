@@ -22,11 +22,12 @@ double modulo(double a, double b) { return a - b * std::floor(a / b); }
 class Reader {
  public:
   Reader(std::string_view formula, const Names& names)
-      : formula_(formula), rest_(formula), names_(names) {}
+      : formula_(formula), rest_(formula), names_(names) {
+    skip_spaces();
+  }
 
   Value whole() {
     Value value = choice();
-    skip_spaces();
     if (!rest_.empty()) fail("an operator");
     return value;
   }
@@ -110,10 +111,10 @@ class Reader {
       expect(")");
       return value;
     }
-    if (accept("'")) {
-      std::string text(take(rest_.find('\'')));
-      expect("'");
-      return text;
+    if (rest_.starts_with('\'')) {
+      const auto end = rest_.find('\'', 1);
+      if (end == rest_.npos) fail("'");
+      return std::string(take(end + 1).substr(1, end - 1));
     }
     if (!rest_.empty() && std::isalpha(static_cast<unsigned char>(rest_[0]))) return named();
     double number = 0;
@@ -135,16 +136,22 @@ class Reader {
     return call_function(name, arguments);
   }
 
+  /// Takes a token and the spaces after it.
   std::string_view take(std::size_t count) {
     const std::string_view taken = rest_.substr(0, count);
     rest_.remove_prefix(taken.size());
+    skip_spaces();
     return taken;
   }
 
-  void skip_spaces() { take(rest_.find_first_not_of(' ')); }
+  void skip_spaces() {
+    while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+  }
 
-  bool accept(std::string_view token) {
-    skip_spaces();
+  /// Every value is followed by a dozen of these that fail, most at the first character.
+  bool accept(std::string_view token) { return rest_.starts_with(token[0]) && accept_whole(token); }
+
+  bool accept_whole(std::string_view token) {
     if (!rest_.starts_with(token)) return false;
     const bool inside_word = is_name_character(token[0]) && rest_.size() > token.size() &&
                              is_name_character(rest_[token.size()]);

@@ -1,7 +1,8 @@
 #include "kit/scene/values.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,18 +23,22 @@ double to_number(std::string_view text) {
 }
 
 std::string to_text(double number) {
-  return fmt::format("{}", std::round(number * 1000) / 1000 + 0.0);  // Adding 0 turns -0 into 0.
+  char text[32];
+  const double rounded = std::round(number * 1000) / 1000;
+  const bool whole = std::abs(rounded) < 1e9 && rounded == int(rounded);
+  return {text, whole ? std::to_chars(text, std::end(text), int(rounded)).ptr
+                      : fmt::format_to(text, FMT_COMPILE("{}"), rounded)};
 }
 
 bool is_true(std::string_view text) { return !text.empty() && text != "0"; }
 
 std::vector<std::string_view> to_list(std::string_view text) {
-  constexpr std::string_view kGaps = " ,\n\t";
+  const auto is_gap = [](char c) { return c == ' ' || c == ',' || c == '\n' || c == '\t'; };
   std::vector<std::string_view> members;
-  for (auto start = text.find_first_not_of(kGaps); start != text.npos;) {
-    const auto end = text.find_first_of(kGaps, start);
-    members.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(kGaps, end);
+  for (auto start = std::ranges::find_if_not(text, is_gap); start != text.end();) {
+    const auto end = std::find_if(start, text.end(), is_gap);
+    members.emplace_back(start, end);
+    start = std::find_if_not(end, text.end(), is_gap);
   }
   return members;
 }
