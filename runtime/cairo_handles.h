@@ -22,14 +22,6 @@ inline Surface make_surface(int width, int height, cairo_format_t format = CAIRO
   return Surface(cairo_image_surface_create(format, width, height));
 }
 
-/// Another surface on the same pixels. Threads may share pixels, but not a surface.
-inline Surface view_of(cairo_surface_t* image) {
-  return Surface(cairo_image_surface_create_for_data(
-      cairo_image_surface_get_data(image), cairo_image_surface_get_format(image),
-      cairo_image_surface_get_width(image), cairo_image_surface_get_height(image),
-      cairo_image_surface_get_stride(image)));
-}
-
 inline void transform(cairo_t* context, const Matrix& m) {
   const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
   cairo_transform(context, &matrix);

@@ -31,7 +31,7 @@ std::vector<Rect> tiles_of(int width, int height) {
 void paint_tile(const Picture& picture, const Raster& raster, const Rect& tile) {
   const Matrix to_surface = Matrix::translation({-raster.pixels.x, -raster.pixels.y}) *
                             Matrix::scaling(raster.scale.x, raster.scale.y);
-  const Context context = context_on_part(raster.surface.get(), tile);
+  const Context context = context_on_part(raster.surface().get(), tile);
   cairo_set_operator(context.get(), CAIRO_OPERATOR_CLEAR);
   cairo_paint(context.get());
   cairo_set_operator(context.get(), CAIRO_OPERATOR_OVER);
@@ -42,6 +42,12 @@ void paint_tile(const Picture& picture, const Raster& raster, const Rect& tile) 
 }
 
 }  // namespace
+
+Surface Raster::surface() const {
+  const int width = int(pixels.width), height = int(pixels.height);
+  return Surface(cairo_image_surface_create_for_data(memory->data(), CAIRO_FORMAT_ARGB32, width,
+                                                     height, width * 4));
+}
 
 Rect whole_pixels(const Rect& rect) {
   constexpr double kRoundingError = 1e-6;
@@ -79,21 +85,14 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
   const Rect pixels = whole_pixels(
       Matrix::scaling(scale.x, scale.y)(picture->bounds().grown(glow ? glow->blur : 0)));
   const int width = int(pixels.width), height = int(pixels.height);
-  const PixelArena::Pixels memory = make_room(std::size_t(width) * height * 4);
   const RasterPtr raster =
-      std::make_shared<Raster>(memory,
-                               Surface(cairo_image_surface_create_for_data(
-                                   memory.get(), CAIRO_FORMAT_ARGB32, width, height, width * 4)),
-                               pixels, scale);
+      std::make_shared<Raster>(make_room(std::size_t(width) * height * 4), pixels, scale);
   entries_[key_of(*picture, scale, glow)] = {raster, ++uses_};
 
   for (const Rect& tile : tiles_of(width, height)) {
     painting_.push_back([=] { paint_tile(*picture, *raster, tile); });
   }
-  finishing_.push_back([=] {
-    cairo_surface_mark_dirty(raster->surface.get());
-    if (glow) add_glow(raster->surface.get(), *glow, scale.x);
-  });
+  if (glow) finishing_.push_back([=] { add_glow(raster->surface().get(), *glow, scale.x); });
   return raster;
 }
 
@@ -118,8 +117,11 @@ PixelArena::Pixels RasterCache::make_room(std::size_t bytes) {
     entries_.erase(key);
     if (PixelArena::Pixels memory = arena_->take(bytes)) return memory;
   }
+  arena_->pack();
+  if (PixelArena::Pixels memory = arena_->take(bytes)) return memory;
   // What is on show needs more than the arena holds.
-  return std::make_shared_for_overwrite<unsigned char[]>(bytes);
+  constexpr std::size_t kRounding = 256;
+  return std::make_shared<PixelArena>(bytes + kRounding)->take(bytes);
 }
 
 }  // namespace latchkey

@@ -13,8 +13,11 @@ namespace latchkey {
 
 /// A picture as pixels, at one scale.
 struct Raster {
+  /// A surface on the pixels, good until the cache's next `request`. Threads may share pixels, but
+  /// each needs a surface of its own.
+  Surface surface() const;
+
   PixelArena::Pixels memory;
-  Surface surface;
   Rect pixels;  ///< Where the surface lies, in pixels from the picture's origin.
   Point scale;  ///< Pixels to a unit of the picture.
 };

@@ -6,7 +6,7 @@ namespace latchkey {
 namespace {
 
 /// The cache holds this many screenfuls of pixels: a view, the one before it, and the controls.
-constexpr int kCachedScreens = 6;
+constexpr int kCachedScreens = 5;
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-3; }
 
@@ -155,7 +155,7 @@ void Screen::composite(const Rect& part) const {
     cairo_reset_clip(context);
     add_rectangle(context, covered);
     cairo_clip(context);
-    const Surface pixels = view_of(sprite.raster->surface.get());
+    const Surface pixels = sprite.raster->surface();
     if (sprite.streak != Point{}) {
       for (const double share : {1.0, 0.75, 0.5, 0.25}) {
         blit(context, pixels.get(), Matrix::translation(sprite.streak * share) * sprite.placement(),

@@ -49,9 +49,10 @@ int main(int argc, char** argv) try {
   report("return_p95_ms", survey.returns, 0.95, 8);
   report("frame_p95_ms", survey.frames, 0.95, 4);
   const std::vector<double>& memory = survey.peak_megabytes;
-  report("peak_memory_mb", memory.back(), 120,
-         fmt::format("after {} levels; {:.1f} after the third", memory.size(),
-                     memory[std::min<std::size_t>(2, memory.size() - 1)]));
+  report("peak_memory_mb", std::ranges::max(memory), 120,
+         fmt::format("by level: {:.0f}", fmt::join(memory, " ")));
+  report("last_level_memory_mb", memory.back(), memory[std::min<std::size_t>(2, memory.size() - 1)],
+         "the budget is the third level's");
   try {
     report("idle_per_cent", idle_processor_use(), 1, "in a window");
   } catch (const std::runtime_error& error) {

@@ -1,9 +1,9 @@
 #include "tools/bench/survey.h"
 
 #include <fmt/format.h>
-#include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <set>
 
 #include "level21/top_clip.h"
@@ -27,10 +27,14 @@ class Stopwatch {
   std::chrono::steady_clock::time_point mark_ = std::chrono::steady_clock::now();
 };
 
+/// The most memory that the process has held since this was last asked.
 double peak_megabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_maxrss) / 1024;
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != "VmHWM:";) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  std::ofstream("/proc/self/clear_refs") << 5;  // Linux's way to start the peak afresh.
+  return kilobytes / 1024;
 }
 
 bool is_view(const Clip& game, const std::string& label) {

@@ -26,7 +26,7 @@ struct Survey {
   static Survey take(const std::vector<int>& levels);
 
   Timings start, loads, first_entries, returns, frames;
-  std::vector<double> peak_megabytes;  ///< After each level.
+  std::vector<double> peak_megabytes;  ///< While each level was played.
 };
 
 /// The share of a core, in per cent, that the game's window takes while it idles in a room.
