@@ -15,7 +15,8 @@ std::string moves_in_words(const Puzzle& slide) {
     if (from != at) words += fmt::format("{}{}", at ? ", " : "", from);
     words += fmt::format("›{}", at = to);
   }
-  return fmt::format("Move from place to place: {}.", words);
+  return fmt::format("Move from place to place{}: {}.",
+                     slide.family == Family::grid_slide ? " (column, then row)" : "", words);
 }
 
 std::string answer_in_words(const Puzzle& puzzle) {

@@ -73,7 +73,7 @@ void Answer::add_to(Facts& facts) const {
 std::string Answer::in_words() const {
   const std::vector<std::string> right = right_faces(*this);
   const bool written = faces.empty() || faces[0].size() == 1;
-  return written ? as_fact(right) : "as shown";
+  return written ? fmt::format("{}", fmt::join(right, kCodeGap)) : "as shown";
 }
 
 std::string Answer::how_to_set() const {

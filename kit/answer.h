@@ -4,6 +4,10 @@
 
 namespace latchkey::kit {
 
+/// Between the signs of a written code: it never ends a line, and is too wide for 1 1 to read
+/// as 11.
+inline constexpr std::string_view kCodeGap = "\u00a0\u00a0";
+
 /// The answer of a lock, a counter or a pad. It is written once, in the puzzle's row: the puzzle,
 /// its clues, its hint card and its walkthrough are all drawn from this.
 struct Answer {

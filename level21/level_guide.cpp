@@ -10,7 +10,7 @@ namespace {
 std::string answer_in_words(const Puzzle& puzzle) {
   if (puzzle.family == Family::sequence_pad) {
     return fmt::format("With the pads numbered from the left, press {}.",
-                       kit::as_fact(puzzle.answer.targets));
+                       fmt::join(puzzle.answer.targets, kit::kCodeGap));
   }
   return puzzle.family == Family::code_lock ? puzzle.answer.how_to_set() : "";
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "tests/engine/sampler.h"
 
 namespace latchkey::engine {
@@ -37,7 +39,7 @@ TEST(Guide, TellsEachPuzzlesAnswerInViewOrder) {
   EXPECT_EQ(guide.hinted_views(), (Names{"p6", "p8", "p10", "p12", "p13", "p14", "p15", "p16",
                                          "p17", "p19", "p20", "p21", "p22", "p23"}));
   const kit::Hint hint = guide.hint("p10");
-  EXPECT_THAT(hint.sentence, ::testing::HasSubstr("1 3 6"));
+  EXPECT_THAT(hint.sentence, ::testing::HasSubstr(fmt::format("1{0}3{0}6", kit::kCodeGap)));
   ASSERT_EQ(hint.where.size(), 1u);
   EXPECT_EQ(hint.where[0].view, "p4");
   EXPECT_EQ(hint.where[0].rings.size(), 1u);
