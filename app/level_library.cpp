@@ -1,6 +1,7 @@
 #include "app/level_library.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/top_clip.h"
 #include "level21/top_clip.h"
@@ -20,6 +21,8 @@ Cover LevelLibrary::cover(const std::string& name) {
 }
 
 std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage) {
+  // Or each thread would keep as much memory as its hardest picture of any level ever needed.
+  malloc_trim(0);
   for (int level = 1; level <= kLevelCount; ++level) {
     const fs::path folder = share_folder_ / "levels" / fmt::format("level{:02}", level);
     if (module_name(level) != name || !fs::is_directory(folder)) continue;

@@ -5,6 +5,7 @@
 
 #include "kit/figure.h"
 #include "kit/palette.h"
+#include "kit/scene/lettering.h"
 #include "runtime/svg_picture.h"
 
 namespace latchkey::kit {
@@ -34,12 +35,14 @@ class Kit {
   const Source* prop(std::string_view name) const;
   const Palette& palette() const { return palette_; }
   const SvgDefinitions& shading() const { return shading_; }
+  Lettering::Cache& set_texts() const { return set_texts_; }
 
  private:
   ByName<std::filesystem::path> files_;
   mutable ByName<std::unique_ptr<Source>> props_;
   Palette palette_;
   SvgDefinitions shading_;
+  mutable Lettering::Cache set_texts_;
 };
 
 }  // namespace latchkey::kit

@@ -112,8 +112,8 @@ void Expander::open_group(Element& e) {
 void Expander::text(Element& e) {
   e.context.lettering.take(e.attributes);
   const Point at{e.attributes.take_number("x", 0), e.attributes.take_number("y", 0)};
-  const std::string data =
-      e.context.lettering.path(filled(e.node.child_value(), e.scope, e.context), at);
+  const std::string data = e.context.lettering.path(
+      filled(e.node.child_value(), e.scope, e.context), at, kit_.set_texts());
   if (data.empty()) return;
   e.attributes.add("d", data);
   shape(e, "path");

@@ -2,8 +2,6 @@
 
 #include <fmt/compile.h>
 
-#include <map>
-
 #include "kit/content_error.h"
 
 namespace latchkey::kit {
@@ -22,22 +20,17 @@ void Lettering::take(Attributes& attributes) {
   }
 }
 
-std::string Lettering::path(const std::string& text, Point at) const {
+std::string Lettering::path(const std::string& text, Point at, Cache& cache) const {
   if (size_ <= 0) return "";
   // Everything is set at one size and scaled, so the game has few fonts and sets each text once.
   constexpr double kSetSize = 100;
   const double scale = size_ / kSetSize;
-  static std::map<std::tuple<std::string, std::string, int, TextStyle::Align, double>,
-                  std::vector<PathStep>>
-      already_set;
-  const auto [found, fresh] =
-      already_set.try_emplace({text, family_, weight_, align_, spacing_ / scale});
-  if (fresh) {
-    found->second = outlines_of(text, {.font = fmt::format("{} weight={}", family_, weight_),
-                                       .size = kSetSize,
-                                       .align = align_,
-                                       .spacing = spacing_ / scale});
-  }
+  const TextStyle style{.font = fmt::format("{} weight={}", family_, weight_),
+                        .size = kSetSize,
+                        .align = align_,
+                        .spacing = spacing_ / scale};
+  const auto [found, fresh] = cache.try_emplace({text, style.font, style.align, style.spacing});
+  if (fresh) found->second = outlines_of(text, style);
 
   std::string data;
   for (const PathStep& step : found->second) {

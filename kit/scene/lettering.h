@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "kit/scene/attributes.h"
@@ -11,10 +12,14 @@ namespace latchkey::kit {
 /// the fonts again for each thread and each magnification.
 class Lettering {
  public:
+  /// The outlines of the texts that have been set, by text, font, alignment and spacing.
+  using Cache = std::map<std::tuple<std::string, std::string, TextStyle::Align, double>,
+                         std::vector<PathStep>>;
+
   /// Takes over the attributes of font, anchor and spacing. Throws `BadValue`.
   void take(Attributes& attributes);
   /// Path data for a line of text whose anchor is at `at`, on its base line.
-  std::string path(const std::string& text, Point at) const;
+  std::string path(const std::string& text, Point at, Cache& cache) const;
 
  private:
   std::string family_ = "Cabin";
