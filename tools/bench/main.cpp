@@ -25,9 +25,9 @@ void report(const char* name, double figure, double budget, const std::string& r
 }
 
 void report(const char* name, const Timings& timings, double share, double budget) {
-  const auto& [slowest, what] = timings.at(1);
-  report(name, timings.at(share).first, budget,
-         fmt::format("slowest of {}: {:.1f} ms ({})", timings.count(), slowest, what));
+  report(name, timings.at(share), budget,
+         fmt::format("slowest of {}: {:.1f} ms ({})", timings.count(), timings.at(1),
+                     timings.slowest()));
 }
 
 }  // namespace

@@ -1,23 +1,27 @@
 #pragma once
 
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace latchkey::tools {
 
-/// Times in milliseconds, each with what it was the time of.
+/// Times in milliseconds. There are tens of thousands, and their memory counts as the game's, so
+/// only the slowest keeps what it was the time of.
 class Timings {
  public:
-  void add(double milliseconds, std::string what) { all_.emplace(milliseconds, std::move(what)); }
-  /// With `share` 0.95, the 95th percentile; with 1, the slowest.
-  const std::pair<const double, std::string>& at(double share) const {
-    return *std::next(all_.begin(), long(share * double(all_.size() - 1)));
+  void add(double milliseconds, const std::string& what) {
+    if (all_.empty() || milliseconds > all_.back()) slowest_ = what;
+    all_.insert(std::ranges::upper_bound(all_, milliseconds), float(milliseconds));
   }
+  /// With `share` 0.95, the 95th percentile; with 1, the slowest.
+  double at(double share) const { return all_.at(std::size_t(share * double(all_.size() - 1))); }
   std::size_t count() const { return all_.size(); }
+  const std::string& slowest() const { return slowest_; }
 
  private:
-  std::multimap<double, std::string> all_;
+  std::vector<float> all_;  ///< In rising order.
+  std::string slowest_;
 };
 
 /// What it costs to start the game and play its levels one after another, at 1600 by 960, drawing
