@@ -1,10 +1,10 @@
 #include "app/level_library.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "engine/top_clip.h"
 #include "level21/top_clip.h"
+#include "platform/heap.h"
 
 namespace latchkey::app {
 
@@ -16,13 +16,13 @@ LevelLibrary::LevelLibrary(fs::path share_folder, Device& device)
       titles_(kit::Table::read(share_folder_ / "levels/places.toml")) {}
 
 Cover LevelLibrary::cover(const std::string& name) {
+  platform::release_freed_memory();  // Covers are only asked for between levels.
   return {titles_.text_or(name, {}),
           png_picture(share_folder_ / "covers" / (name + ".png"), Cover::kArea)};
 }
 
 std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage) {
-  // Or each thread would keep as much memory as its hardest picture of any level ever needed.
-  malloc_trim(0);
+  platform::keep_freed_memory();
   for (int level = 1; level <= kLevelCount; ++level) {
     const fs::path folder = share_folder_ / "levels" / fmt::format("level{:02}", level);
     if (module_name(level) != name || !fs::is_directory(folder)) continue;

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Each drawing thread has a heap of its own, which would stay as large as the hardest picture of
+/// any level ever made it. Pages cost time to get back, so they are given up only between levels.
+namespace latchkey::platform {
+
+/// From now on, whichever thread frees memory gives it back to the system.
+void release_freed_memory();
+
+/// Gives back what is free now, and from now on keeps freed memory for the next picture.
+void keep_freed_memory();
+
+}  // namespace latchkey::platform
