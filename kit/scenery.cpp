@@ -104,7 +104,8 @@ Figure Scenery::figure(std::string_view view, Staging staging) const {
   const auto made = std::ranges::find_if(recent_, [&](const auto& earlier) {
     return would_look_the_same(earlier.second, earlier.first, staging);
   });
-  Figure figure = made != recent_.end() ? made->second : kit_.figure(*scenes_.at(scene_of(view)), staging);
+  Figure figure =
+      made != recent_.end() ? made->second : kit_.figure(*scenes_.at(scene_of(view)), staging);
   recent_.emplace_front(std::move(staging), figure);
   if (recent_.size() > 2) recent_.pop_back();
   return figure;
