@@ -20,9 +20,10 @@ class NoDeadEnd : public ::testing::TestWithParam<int> {
     monkey.stop();
     player.wait(600);
     player.settle();
-    if (game.var().Pause && game.child("pauseMc")) player.tap("pauseMc/btn");
     const bool leaving = game.var().solved(*game.rules().puzzle_on(game.rules().exit.door_view));
+    // The way out plays on behind a pause, and turns input off and on as it goes.
     if (leaving) player.wait(12'000);
+    if (game.var().Pause && game.child("pauseMc")) player.tap("pauseMc/btn");
     if (game.child("walk") && game.child("walk")->x == 0) player.tap("walk/closeBtn");
     player.wait(600);
     if (game.label() == "start") player.tap("playbtn");
