@@ -16,7 +16,6 @@ LevelLibrary::LevelLibrary(fs::path share_folder, Device& device)
       titles_(kit::Table::read(share_folder_ / "levels/places.toml")) {}
 
 Cover LevelLibrary::cover(const std::string& name) {
-  platform::release_freed_memory();  // Covers are only asked for between levels.
   return {titles_.text_or(name, {}),
           png_picture(share_folder_ / "covers" / (name + ".png"), Cover::kArea)};
 }
@@ -35,5 +34,7 @@ std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage
   }
   throw std::runtime_error("no such module: " + name);
 }
+
+void LevelLibrary::unloading() { platform::release_freed_memory(); }
 
 }  // namespace latchkey::app

@@ -17,12 +17,12 @@ Module::Module(Stage& stage) : Clip(stage) {
 
 Loader::Loader(Stage& stage, ModuleLibrary& library, std::string module_name, Action completed,
                std::function<void(const std::string& reason)> failed)
-    : Clip(stage, "loader") {
+    : Clip(stage, "loader"), library_(library) {
   // A frame later, so that the host's loading screen is up while the files are read.
-  after(1000.0 / Stage::kFramesPerSecond, [=, this, &library] {
+  after(1000.0 / Stage::kFramesPerSecond, [=, this] {
     std::unique_ptr<Module> module;
     try {
-      module = library.load(module_name, this->stage());
+      module = library_.load(module_name, this->stage());
     } catch (const std::exception& error) {
       return failed(error.what());
     }
@@ -31,5 +31,8 @@ Loader::Loader(Stage& stage, ModuleLibrary& library, std::string module_name, Ac
     completed();
   });
 }
+
+// The module is a child, so it is freed after this.
+Loader::~Loader() { library_.unloading(); }
 
 }  // namespace latchkey

@@ -49,6 +49,8 @@ class ModuleLibrary {
   virtual Cover cover(const std::string& name) = 0;
   /// Throws, with the reason, if the module is missing or broken.
   virtual std::unique_ptr<Module> load(const std::string& name, Stage& stage) = 0;
+  /// Called as a loader goes, before the memory of the module that it held is freed.
+  virtual void unloading() {}
 };
 
 /// Loads one module and then holds it as its child. Removing the loader unloads the module with
@@ -57,11 +59,13 @@ class Loader : public Clip {
  public:
   Loader(Stage& stage, ModuleLibrary& library, std::string module_name, Action completed,
          std::function<void(const std::string& reason)> failed);
+  ~Loader() override;
 
   /// Null until the load has completed.
   Module* content() const { return content_.get(); }
 
  private:
+  ModuleLibrary& library_;
   Handle<Module> content_;
 };
 
