@@ -19,6 +19,8 @@ WalkthroughPanel::WalkthroughPanel(Stage& stage, const LevelGuide& guide, std::s
     : Clip(stage, "walk", level_number <= 5 ? "r4ecopy_59" : "r4ecopy_46"), guide_(guide) {
   const kit::Kit& kit = guide.scenery().kit();
   x = kAway;
+  scrim_ = &kit::add_scrim(*this);
+  scrim_->visible = false;
   kit::add_panel(*this, kit, kPanel, "Walkthrough");
 
   window_ = &add("window").move_to({kWindow.x, kWindow.y});
@@ -42,12 +44,16 @@ WalkthroughPanel::WalkthroughPanel(Stage& stage, const LevelGuide& guide, std::s
   });
 
   kit::add_round_button(*this, kit, "closeBtn", {"close"}, {kTrack.x, 110})
-      .on(Event::click, "closeBtnFunc", [this] { tween({.x = kAway, .seconds = 0.5}); });
+      .on(Event::click, "closeBtnFunc", [this] {
+        // Left out on the screen, the scrim would shade its left edge.
+        tween({.x = kAway, .seconds = 0.5, .done = [this] { scrim_->visible = x > kAway; }});
+      });
 }
 
 void WalkthroughPanel::open() {
   if (steps_.empty()) steps_ = guide_.walkthrough();
   show_steps_in_sight();
+  scrim_->visible = true;
   tween({.x = 0, .seconds = 0.5, .ease = easing::bounce_in});
 }
 

@@ -5,7 +5,8 @@
 namespace latchkey::engine {
 
 /// The panel "walk", which slides in from the left with the level's solution as a long column of
-/// captioned pictures. A step is drawn only while it is scrolled into sight.
+/// captioned pictures. While it is out, it dims the view and takes its presses. A step is drawn
+/// only while it is scrolled into sight.
 class WalkthroughPanel : public Clip {
  public:
   WalkthroughPanel(Stage& stage, const LevelGuide& guide, std::size_t step_count, int level_number);
@@ -18,7 +19,7 @@ class WalkthroughPanel : public Clip {
 
   const LevelGuide& guide_;
   std::vector<kit::WalkthroughStep> steps_;  ///< Empty until the panel is first opened.
-  Clip *content_, *window_;
+  Clip *scrim_, *content_, *window_;
 };
 
 }  // namespace latchkey::engine

@@ -50,9 +50,11 @@ TEST_F(Play, PauseStopsTheClockAndTheMusicAndCoversEverything) {
   EXPECT_EQ(player->find("mute").frame(), 2);
 }
 
-TEST_F(Play, TheWalkthroughScrollsToItsLastStep) {
+TEST_F(Play, TheWalkthroughCoversTheViewAndScrollsToItsLastStep) {
+  player->tap("zoom1");  // A room with an arrow beside the panel.
   player->tap("walkthrough");
   player->wait(600);
+  EXPECT_THROW(player->tap("right_btn"), std::runtime_error);
   stage.pointer_down(player->find("walk/thumb").bounds().centre());
   stage.pointer_up({600, 470});
   const Clip& content = player->find("walk/content");
@@ -61,6 +63,7 @@ TEST_F(Play, TheWalkthroughScrollsToItsLastStep) {
   player->tap("walk/closeBtn");
   player->wait(600);
   EXPECT_LE(player->find("walk/window").bounds().right(), 0);
+  EXPECT_NO_THROW(player->tap("right_btn"));
 }
 
 TEST_F(Play, EveryKindOfExitEndsTheGameOnTime) {
