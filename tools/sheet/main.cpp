@@ -8,6 +8,7 @@
 
 #include "engine/top_clip.h"
 #include "kit/controls.h"
+#include "kit/table.h"
 #include "level21/top_clip.h"
 #include "tests/support/fake_device.h"
 #include "tools/player/player.h"
@@ -58,8 +59,10 @@ std::set<std::string> play(int number, const std::filesystem::path& share,
                            const std::filesystem::path& folder, tools::Album& album) {
   testing::FakeDevice device;
   Stage stage;
+  const std::string title =
+      kit::Table::read(share / "levels/places.toml").text(module_name(number));
   const auto& module = stage.root().add<engine::TopClip>(
-      device, share / "art", share / fmt::format("levels/level{:02}", number), number, "The Level");
+      device, share / "art", share / fmt::format("levels/level{:02}", number), number, title);
   auto& game = static_cast<engine::GameClip&>(*module.child("gameMc"));
 
   std::set<std::string> faults;
