@@ -19,11 +19,12 @@ SamplerFolder::SamplerFolder(const std::vector<Edit>& edits)
   }
 }
 
-void Sampler::begin(const std::vector<Edit>& edits) {
+void Sampler::begin(const std::vector<Edit>& edits) { begin(SamplerFolder(edits).path, 9); }
+
+void Sampler::begin(const std::filesystem::path& folder, int number) {
   stage.root().remove_children();
-  const SamplerFolder folder(edits);
   game = static_cast<GameClip*>(
-      stage.root().add<TopClip>(device, kShare / "art", folder.path, 9, "Sampler").child("gameMc"));
+      stage.root().add<TopClip>(device, kShare / "art", folder, number, "").child("gameMc"));
   player.emplace(stage, *game);
   player->begin();
 }

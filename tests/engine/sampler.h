@@ -31,6 +31,8 @@ class Sampler : public ::testing::Test {
  protected:
   void SetUp() override { begin(); }
   void begin(const std::vector<Edit>& edits = {});
+  /// Begins a play of the level in that folder instead.
+  void begin(const std::filesystem::path& folder, int number);
 
   /// Does the steps of the solution that come before the first one on that view, and goes there.
   void play_up_to(const std::string& view);
