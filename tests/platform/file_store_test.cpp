@@ -1,10 +1,8 @@
 #include "platform/file_store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
-
+#include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
 
 namespace latchkey::platform {
@@ -12,26 +10,27 @@ namespace {
 
 using nlohmann::json;
 using ::testing::ElementsAre;
+using testing::FullDisk;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// While it lasts, a file is cut off after a few bytes, and `reaction` gets the signal for that.
-class FullDisk {
- public:
-  explicit FullDisk(sighandler_t reaction) : handler_(std::signal(SIGXFSZ, reaction)) {
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit tight{8, usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &tight);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &usual_);
-    std::signal(SIGXFSZ, handler_);
-  }
-
- private:
-  sighandler_t handler_;
-  rlimit usual_;
-};
+/// Runs `body` in a child process that cannot write the folder, and has the test fail, with the
+/// child's messages, if the body does. Root can write anywhere, so there the child becomes a user
+/// who does not own the folder.
+void without_writing(const std::filesystem::path& folder, const std::function<void()>& body) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                           perms::group_exec | perms::others_read |
+                                           perms::others_exec);
+  const auto run = [&] {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+    body();
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+  std::filesystem::permissions(folder, perms::owner_all);
+}
 
 class FileStoreTest : public ::testing::Test {
  protected:
@@ -82,6 +81,27 @@ TEST_F(FileStoreTest, AFailedWriteIsTracedLeavesTheEarlierFileAndIsMadeGoodByThe
   EXPECT_EQ(on_disk()["coins"], 10);
   EXPECT_TRUE(store.flush());
   EXPECT_EQ(on_disk()["coins"], 20);
+}
+
+TEST_F(FileStoreTest, AnUnwritableFolderKeepsItsFilesEvenADamagedOneAndEveryWriteFails) {
+  folder.write("room1.json", R"({"coins": 10})");
+  folder.write("abcd.json", R"({"saved": )");
+  without_writing(folder.path(), [this] {
+    FileStore good = open(), damaged = open("abcd.json");
+    EXPECT_EQ(good.data()["coins"], 10);
+    EXPECT_EQ(damaged.data(), json::object());
+    for (FileStore* store : {&good, &damaged}) {
+      store->data()["coins"] = 20;
+      store->flush_in_background();
+      EXPECT_FALSE(store->flush());
+    }
+    EXPECT_THAT(traces, ElementsAre(HasSubstr("nor set it aside"), HasSubstr("Cannot write"),
+                                    HasSubstr("Cannot write"), HasSubstr("nor set it aside"),
+                                    HasSubstr("nor set it aside")));
+  });
+  EXPECT_EQ(on_disk()["coins"], 10);
+  EXPECT_EQ(folder.read("abcd.json"), R"({"saved": )");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 TEST_F(FileStoreTest, DyingInTheMiddleOfAWriteLeavesTheEarlierFile) {
