@@ -27,7 +27,11 @@ const Clip* reachable(const testing::Pointer& pointer, const Clip& clip, std::st
 
 }  // namespace
 
-Session::Session(Settings settings) : device_(std::move(settings)), game_(with_coins(device_)) {}
+Session::Session(Settings settings)
+    : device_(std::move(settings), {}, 0), game_(with_coins(device_)) {}
+
+Session::Session(Settings settings, const std::filesystem::path& data_folder, int day)
+    : device_(std::move(settings), data_folder, day), game_(device_) {}
 
 void Session::go_to_level_select() {
   for (int tries = 0; !pointer_.reaches("earn_bt"); ++tries) {

@@ -7,11 +7,25 @@
 
 namespace latchkey::tools {
 
-/// The whole game without a window, for a player with coins enough for every level. It finds its
-/// way about the shell by pointer, and throws if it cannot.
+/// A device whose calendar says what it is told.
+class DayDevice : public platform::WindowlessDevice {
+ public:
+  DayDevice(Settings settings, std::optional<std::filesystem::path> data_folder, int day)
+      : WindowlessDevice(std::move(settings), std::move(data_folder)), day_(day) {}
+  int day_of_month() const override { return day_ ? day_ : WindowlessDevice::day_of_month(); }
+
+ private:
+  int day_;  ///< 0 for the real one.
+};
+
+/// The whole game without a window. It finds its way about the shell by pointer, and throws if it
+/// cannot.
 class Session {
  public:
+  /// For a player with coins enough for every level, whose progress is kept in memory.
   explicit Session(Settings settings = {});
+  /// For the player whose progress is in the folder, on that day of the month.
+  Session(Settings settings, const std::filesystem::path& data_folder, int day);
 
   Stage& stage() { return game_.stage(); }
   platform::WindowlessDevice& device() { return device_; }
@@ -26,7 +40,7 @@ class Session {
   Clip& enter(int level) { return turn_to(level), load(level); }
 
  private:
-  platform::WindowlessDevice device_;
+  DayDevice device_;
   app::Game game_;
   testing::Pointer pointer_{game_.stage()};
 };
