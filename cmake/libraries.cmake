@@ -1,7 +1,12 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pangocairo gdk-pixbuf-2.0)
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+# These two are loaded on first need (platform/shared_library.h): the program takes only their
+# declarations.
+add_library(LateLoaded INTERFACE)
+target_include_directories(LateLoaded SYSTEM INTERFACE ${Mixer_INCLUDE_DIRS} ${Curl_INCLUDE_DIRS})
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)

@@ -53,7 +53,7 @@ class HttpMonitor : public Monitor {
 
 std::unique_ptr<Monitor> HttpNetwork::monitor(const std::string& address, double every_seconds,
                                               std::function<void(bool)> status) {
-  if (address.empty()) return std::make_unique<Monitor>();
+  if (address.empty() || !HttpRequest::possible()) return std::make_unique<Monitor>();
   if (!announcements_) listen_to_kernel();
   return std::make_unique<HttpMonitor>(stage_, time_, address, every_seconds, std::move(status));
 }

@@ -16,7 +16,8 @@ enum class Time {
 };
 
 /// Reachability by HTTP requests, and changes of network as the kernel announces them. It looks at
-/// both on the stage's timers, and does nothing at all until it has an address to monitor.
+/// both on the stage's timers, and does nothing at all until it has an address to monitor, nor
+/// without libcurl.
 class HttpNetwork : public Network {
  public:
   HttpNetwork(Stage& stage, Time time) : stage_(stage), time_(time), timer_(stage) {}

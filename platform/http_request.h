@@ -6,14 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "runtime/cairo_handles.h"
-
 namespace latchkey::platform {
 
 /// Asks a web address whether it is there, without waiting for the answer or fetching the page.
 class HttpRequest {
  public:
+  /// Whether libcurl can be had. It is loaded for the first request, not with the program.
+  static bool possible();
+
   explicit HttpRequest(const std::string& address);
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
   ~HttpRequest();
 
   /// Whether the address answered with anything but an error; nothing while that is still open.
@@ -21,8 +24,8 @@ class HttpRequest {
   std::optional<bool> outcome(std::chrono::milliseconds patience);
 
  private:
-  std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> driver_{curl_multi_init()};
-  std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> transfer_{curl_easy_init()};
+  CURLM* const driver_;
+  CURL* const transfer_;
 };
 
 }  // namespace latchkey::platform

@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "platform/subsystem.h"
-#include "runtime/cairo_handles.h"
 #include "runtime/device.h"
 
 namespace latchkey::platform {
 
-/// Plays the WAV files of a folder: effects from memory, music from the disk. It opens the sound
-/// device for the first sound, so that the first picture does not wait, and is silent without one.
+/// Plays the WAV files of a folder: effects from memory, music from the disk. It loads SDL_mixer
+/// and opens the sound device for the first sound, so that the first picture does not wait, and is
+/// silent without either.
 class Mixer : public Sound {
  public:
   /// Whatever cannot be played is traced on `device`.
@@ -31,12 +31,19 @@ class Mixer : public Sound {
   std::string file_of(std::string_view name) const;
   void trace_failure(std::string_view what);
 
+  struct FreeChunk {
+    void operator()(Mix_Chunk* chunk) const;
+  };
+  struct FreeMusic {
+    void operator()(Mix_Music* music) const;
+  };
+
   std::filesystem::path folder_;
   Device& device_;
   bool tried_ = false;
   std::optional<Subsystem> audio_;  ///< Only while a sound device is open.
-  std::map<std::string, std::unique_ptr<Mix_Chunk, FreeWith<Mix_FreeChunk>>> effects_;
-  std::unique_ptr<Mix_Music, FreeWith<Mix_FreeMusic>> music_;
+  std::map<std::string, std::unique_ptr<Mix_Chunk, FreeChunk>> effects_;
+  std::unique_ptr<Mix_Music, FreeMusic> music_;
 };
 
 }  // namespace latchkey::platform
