@@ -6,6 +6,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "platform/player_input.h"
 
@@ -15,7 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kWidth = 1200, kHeight = 720, kLeastWidth = 400, kLeastHeight = 240;
+constexpr int kLeastWidth = 400, kLeastHeight = 240;
 
 /// Of a longer stall, such as the machine's sleep, the game lives through only this much.
 constexpr Milliseconds kLongestStep{500};
@@ -76,22 +77,22 @@ void Window::set_icon(const std::filesystem::path& file) {
   SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
-void Window::run(Stage& stage, const std::function<bool()>& finished) {
+void Window::run(Stage& stage, Screen& screen, const std::function<bool()>& finished) {
   PlayerInput input(stage);
   bool may_have_input = true;
+  bool exposed = true;  // The window has none of the screen yet.
   for (Clock::time_point last = Clock::now();;) {
     const Clock::time_point now = Clock::now();
     stage.advance(std::min<Milliseconds>(now - last, kLongestStep).count());
     last = now;
 
-    bool exposed = false;
     for (SDL_Event event; may_have_input && !finished() && SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) return;
       exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
       input.handle(event, size());
     }
     if (finished()) return;
-    show(stage, exposed);
+    show(stage, screen, std::exchange(exposed, false));
     show_cursor(stage.shows_hand_cursor());
 
     const double idle = stage.next_event() - stage.now() - Milliseconds(Clock::now() - now).count();
@@ -114,20 +115,20 @@ double Window::frame_milliseconds() const {
   return 1000.0 / std::max(mode.refresh_rate, kUsualRate);
 }
 
-void Window::show(const Stage& stage, bool exposed) {
+void Window::show(const Stage& stage, Screen& screen, bool exposed) {
   if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
   SDL_Surface* const target = SDL_GetWindowSurface(window_.get());
   if (!target) fail("draw in the window");
-  if (target->w != cairo_image_surface_get_width(screen_.surface()) ||
-      target->h != cairo_image_surface_get_height(screen_.surface())) {
-    screen_.resize(target->w, target->h);
+  if (target->w != cairo_image_surface_get_width(screen.surface()) ||
+      target->h != cairo_image_surface_get_height(screen.surface())) {
+    screen.resize(target->w, target->h);
   }
-  const Rect changed = screen_.draw(stage);
+  const Rect changed = screen.draw(stage);
   const SDL_Rect box =
       exposed ? target->clip_rect
               : SDL_Rect{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
   if (SDL_RectEmpty(&box)) return;
-  copy_pixels(screen_.surface(), *target, box);
+  copy_pixels(screen.surface(), *target, box);
   SDL_UpdateWindowSurfaceRects(window_.get(), &box, 1);
 }
 

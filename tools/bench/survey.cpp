@@ -105,8 +105,10 @@ double idle_processor_use() {
   Stage& stage = session.stage();
   Player(stage, dynamic_cast<engine::GameClip&>(session.enter(1))).begin();
   platform::Window window("Latchkey");
+  Screen screen(1, 1);
   const auto idle = [&](double milliseconds) {
-    window.run(stage, [&, until = stage.now() + milliseconds] { return stage.now() >= until; });
+    window.run(stage, screen,
+               [&, until = stage.now() + milliseconds] { return stage.now() >= until; });
   };
   idle(kSettling);
   const std::clock_t start = std::clock();
