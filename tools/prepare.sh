@@ -1,4 +1,5 @@
-# Sourced by ./run and ./test from the top of the tree: installs what is missing and configures.
+# Sourced by ./run and ./test from the top of the tree: installs what is missing and configures
+# $build (build unless set), with the options in the array $configure.
 
 install_missing_packages() {
   command -v dpkg-query >/dev/null || return 0 # Not Debian: CMake will name what it lacks.
@@ -16,4 +17,5 @@ install_missing_packages() {
 }
 
 install_missing_packages
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja
+build=${build:-build}
+[ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja "${configure[@]}"

@@ -26,12 +26,22 @@ const json* find(const json& node, const char* key, const json& value) {
   return nullptr;
 }
 
+/// The sanitizers' options, which a program built with them needs in an empty environment too.
+std::string sanitizer_options() {
+  std::string options;
+  for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) options += fmt::format(" {}='{}'", name, value);
+  }
+  return options;
+}
+
 class Programs : public ::testing::Test {
  protected:
   /// Runs it in `home`, with no display, and returns its exit status.
   int run(std::string_view command) const {
-    const std::string line = fmt::format("cd '{}' && env -i HOME=\"$PWD\" '{}'/{} >out 2>errors",
-                                         home.path().string(), LATCHKEY_PROGRAMS, command);
+    const std::string line =
+        fmt::format("cd '{}' && env -i HOME=\"$PWD\"{} '{}'/{} >out 2>errors", home.path().string(),
+                    sanitizer_options(), LATCHKEY_PROGRAMS, command);
     const int status = std::system(line.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
