@@ -18,6 +18,7 @@ class GameClip : public Clip {
            std::string title);
 
   const Level& level() const { return level_; }
+  int number() const { return number_; }
   const Rules& rules() const { return level_.rules(); }
   Var& var() { return var_; }
   Device& device() const { return device_; }

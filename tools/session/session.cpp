@@ -33,15 +33,28 @@ Session::Session(Settings settings)
 Session::Session(Settings settings, const std::filesystem::path& data_folder, int day)
     : device_(std::move(settings), data_folder, day), game_(device_) {}
 
+bool Session::tap_first(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (const Clip* button = reachable(pointer_, stage().root(), name)) {
+      pointer_.tap(*button);
+      return true;
+    }
+  }
+  return false;
+}
+
+void Session::close_dialogs() {
+  for (int tries = 0; tap_first({"no_btn", "close_bt", "closebt", "close"}); ++tries) {
+    if (tries > 100) throw std::runtime_error("a dialog does not close");
+    stage().advance(600);
+  }
+}
+
 void Session::go_to_level_select() {
   for (int tries = 0; !pointer_.reaches("earn_bt"); ++tries) {
     if (tries > 100) throw std::runtime_error("there is no way to level select");
-    for (const char* way : {"no_btn", "close_bt", "levelSelect", "Menu_bt", "play_btnm"}) {
-      if (const Clip* button = reachable(pointer_, stage().root(), way)) {
-        pointer_.tap(*button);
-        break;
-      }
-    }
+    // The menu's own close button is left out: the way to level select is through it.
+    tap_first({"no_btn", "close_bt", "close", "levelSelect", "Menu_bt", "play_btnm"});
     stage().advance(600);
   }
   stage().advance(600);

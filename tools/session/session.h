@@ -31,6 +31,8 @@ class Session {
   platform::WindowlessDevice& device() { return device_; }
   testing::Pointer& pointer() { return pointer_; }
 
+  /// Closes the dialogs, panels and adverts that are open, until none is.
+  void close_dialogs();
   /// From whatever is shown, closing whatever is open.
   void go_to_level_select();
   /// Brings a level's tile into sight.
@@ -40,6 +42,9 @@ class Session {
   Clip& enter(int level) { return turn_to(level), load(level); }
 
  private:
+  /// Taps the first of these that a press can reach, and returns whether there was one.
+  bool tap_first(std::initializer_list<const char*> names);
+
   DayDevice device_;
   app::Game game_;
   testing::Pointer pointer_{game_.stage()};
