@@ -27,5 +27,5 @@ level)
     index=$((index + 1))
   done ;;
 esac
-LSAN_OPTIONS=suppressions=tests/fuzz/leaks.txt exec "build-fuzz/fuzz_$reader" -max_total_time="$seconds" \
+LSAN_OPTIONS=suppressions=tests/leaks.supp exec "build-fuzz/fuzz_$reader" -max_total_time="$seconds" \
   -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus" "$seeds"
