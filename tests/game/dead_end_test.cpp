@@ -65,7 +65,7 @@ TEST_P(NoDeadEnd, TheSolutionStillWinsAfterRandomPlayAtRandomMoments) {
       if (!won(game)) player.win();
     } catch (const Interrupted&) {
     }
-    for (int burst = monkey.pick(40); burst > 0 && !won(game); --burst) monkey.act();
+    for (int burst = monkey.burst(40); burst > 0 && !won(game); --burst) monkey.act();
     come_to_rest(monkey, player, game);
     if (game.label() == "gover" && monkey.actions() < Monkey::quota()) {
       player.tap("playAgain");
@@ -120,7 +120,7 @@ TEST_F(NoDeadEndInTheShell, ALevelIsStillWonAfterRandomPlayAtRandomMoments) {
       if (monkey.pick(3) == 0) play_on(monkey.pick(2000));
     } catch (const Interrupted&) {
     }
-    for (int burst = monkey.pick(100); burst > 0; --burst) monkey.act();
+    for (int burst = monkey.burst(100); burst > 0; --burst) monkey.act();
     session.device().take_record();
   }
   play_on({});

@@ -96,7 +96,7 @@ TEST_F(Level21, RandomPlayAtRandomMomentsLeavesASoundSaveAndAWayToWin) {
     } catch (const Interrupted&) {
     }
     player.looks = [] {};
-    for (int burst = monkey.pick(40); burst > 0 && playing(); --burst) {
+    for (int burst = monkey.burst(40); burst > 0 && playing(); --burst) {
       monkey.act();
       ASSERT_EQ(restore(store.values, rules()).has_value(), store.values.contains("saved"));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 
 #include "runtime/stage.h"
@@ -20,6 +21,9 @@ class Monkey {
   int actions() const { return actions_; }
   /// From 0 to `count` - 1.
   int pick(int count) { return int(random_() % unsigned(count)); }
+  /// How many actions to take before the solution is taken up again: fewer than `most` in a short
+  /// round, and up to ten times as many in a long one, where taking up would cost most of the time.
+  int burst(int most) { return pick(most * std::clamp(quota() / 600, 1, 10)); }
 
  private:
   Point anywhere();
