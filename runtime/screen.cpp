@@ -5,8 +5,9 @@
 namespace latchkey {
 namespace {
 
-/// The cache holds this many screenfuls of pixels: a view, the one before it, and the controls.
-constexpr int kCachedScreens = 5;
+/// The cache holds this many screenfuls of pixels: a view and the one before it, each of which may
+/// take more than a screenful in its layers, and the controls.
+constexpr int kCachedScreens = 7;
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-3; }
 
