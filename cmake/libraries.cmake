@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pangocairo gdk-pixbuf-2.0)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo gdk-pixbuf-2.0)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

@@ -1,14 +1,12 @@
 #include "runtime/svg_picture.h"
 
-#include <fmt/format.h>
-#include <librsvg/rsvg.h>
-
-#include "runtime/cairo_handles.h"
 #include "runtime/hash.h"
+#include "runtime/svg_paint.h"
 
 namespace latchkey {
 namespace {
 
+/// The markup of the nodes that reach into the region, which is what a picture of them is known by.
 void write(const std::vector<SvgNode>& nodes, const Rect& region, std::string& markup) {
   for (const SvgNode& node : nodes) {
     if (!node.box.overlaps(region)) continue;
@@ -29,32 +27,26 @@ void gather(std::string_view markup, const SvgDefinitions& all, SvgDefinitions& 
   }
 }
 
-/// librsvg's time goes by the number of elements, seen or not, so each region gets a document of
-/// only those that reach into it.
+/// A region is painted with only the nodes that reach into it.
 class SvgPicture : public Picture {
  public:
   SvgPicture(std::vector<SvgNode> nodes, SvgDefinitions definitions, Rect bounds, std::size_t key)
       : Picture(bounds, key), nodes_(std::move(nodes)), definitions_(std::move(definitions)) {}
 
   void paint(cairo_t* context, const Rect& region) const override {
-    const std::string text = document(region);
-    const std::unique_ptr<RsvgHandle, FreeWith<g_object_unref>> handle(rsvg_handle_new_from_data(
-        reinterpret_cast<const guint8*>(text.data()), text.size(), nullptr));
-    const RsvgRectangle viewport{region.x, region.y, region.width, region.height};
-    if (handle) rsvg_handle_render_document(handle.get(), context, &viewport, nullptr);
+    SvgPainter painter(context, definitions_);
+    paint(painter, nodes_, region);
   }
 
  private:
-  std::string document(const Rect& region) const {
-    std::string body;
-    write(nodes_, region, body);
-    SvgDefinitions used;
-    gather(body, definitions_, used);
-    std::string text =
-        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}"><defs>)",
-                    region.x, region.y, region.width, region.height);
-    for (const auto& [id, definition] : used) text += definition;
-    return text + "</defs>" + body + "</svg>";
+  static void paint(SvgPainter& painter, const std::vector<SvgNode>& nodes, const Rect& region) {
+    for (const SvgNode& node : nodes) {
+      if (!node.box.overlaps(region)) continue;
+      painter.paint(node.markup);
+      if (node.children.empty()) continue;
+      paint(painter, node.children, region);
+      painter.close();
+    }
   }
 
   std::vector<SvgNode> nodes_;

@@ -15,7 +15,7 @@ struct SvgNode {
   std::vector<SvgNode> children;
 };
 
-/// Gradients, patterns and clip paths by their id, each as markup.
+/// Gradients and clip paths by their id, each as markup.
 using SvgDefinitions = std::map<std::string, std::string, std::less<>>;
 
 /// A picture of the nodes, cut off at `limit`.

@@ -35,7 +35,6 @@ Expander::Handler Expander::handler_for(std::string_view tag) {
       {"text", &Expander::text},
       {"linearGradient", &Expander::definition},
       {"radialGradient", &Expander::definition},
-      {"pattern", &Expander::definition},
       {"clipPath", &Expander::definition},
       {"defs", &Expander::defs},
       {"stop", &Expander::stop},

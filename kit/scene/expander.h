@@ -18,7 +18,7 @@ class Expander {
   Expander(const Kit& kit, const Staging& staging) : kit_(kit), staging_(staging) {}
 
   Figure expand(const Source& scene);
-  /// The gradients and patterns of a file that holds nothing else, under their own ids.
+  /// The gradients of a file that holds nothing else, under their own ids.
   SvgDefinitions shared_definitions(const Source& file);
   /// Refuses an unknown prop or flag anywhere in a scene, also where this state does not lead.
   void check_names(const Source& scene) const;

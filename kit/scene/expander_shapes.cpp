@@ -40,7 +40,7 @@ std::optional<std::string_view> id_in(std::string_view value) {
   return value.substr(5, value.size() - 6);
 }
 
-/// librsvg makes a whole surface for each element with an opacity; for one shape these do as well.
+/// An element with an opacity is drawn apart, on a surface of its own; a shape needs none.
 void split_opacity(Attributes& attributes) {
   const auto opacity = attributes.take("opacity");
   if (!opacity) return;

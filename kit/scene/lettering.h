@@ -8,8 +8,8 @@
 
 namespace latchkey::kit {
 
-/// How a scene's text is set. It reaches librsvg as paths: given text, librsvg would load and keep
-/// the fonts again for each thread and each magnification.
+/// How a scene's text is set. It reaches the picture as paths, set once, so that drawing a picture
+/// never needs a font.
 class Lettering {
  public:
   /// The outlines of the texts that have been set, by text, font, alignment and spacing.
