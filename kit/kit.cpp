@@ -40,6 +40,7 @@ Kit::~Kit() = default;
 const Source* Kit::prop(std::string_view name) const {
   const auto file = files_.find(name);
   if (file == files_.end()) return nullptr;
+  const std::lock_guard lock(*props_mutex_);
   std::unique_ptr<Source>& source = props_[file->first];
   if (!source) source = std::make_unique<Source>(file->second);
   return source.get();

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 
 #include "kit/figure.h"
 #include "kit/palette.h"
@@ -17,6 +18,7 @@ inline constexpr double kItemSize = 50;
 
 /// The props that can be drawn and the palette that colours them: those of art/, and for a level
 /// its own as well. A prop is read when it is first used. Faults are thrown as `ContentError`.
+/// Threads may use one kit at once.
 class Kit {
  public:
   explicit Kit(const std::filesystem::path& art_folder);
@@ -35,14 +37,15 @@ class Kit {
   const Source* prop(std::string_view name) const;
   const Palette& palette() const { return palette_; }
   const SvgDefinitions& shading() const { return shading_; }
-  Lettering::Cache& set_texts() const { return set_texts_; }
+  Lettering::Cache& set_texts() const { return *set_texts_; }
 
  private:
   ByName<std::filesystem::path> files_;
   mutable ByName<std::unique_ptr<Source>> props_;
+  std::unique_ptr<std::mutex> props_mutex_ = std::make_unique<std::mutex>();
   Palette palette_;
   SvgDefinitions shading_;
-  mutable Lettering::Cache set_texts_;
+  std::unique_ptr<Lettering::Cache> set_texts_ = std::make_unique<Lettering::Cache>();
 };
 
 }  // namespace latchkey::kit

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 #include "kit/controls.h"
 #include "kit/look.h"
 #include "kit/scene/expander.h"
@@ -11,6 +15,20 @@ namespace latchkey::kit {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// Does the jobs on as many threads as the machine has. The threads end with the jobs, and with
+/// them the memory that each keeps to hand.
+void do_side_by_side(const std::vector<std::function<void()>>& jobs) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i; (i = next++) < jobs.size();) jobs[i]();
+  };
+  const std::size_t threads =
+      std::min<std::size_t>(std::thread::hardware_concurrency(), jobs.size());
+  std::vector<std::jthread> helpers;
+  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
+  work();
+}
 
 /// Whether a figure that was made for one staging also serves for another.
 bool would_look_the_same(const Figure& figure, const Staging& made_for, const Staging& other) {
@@ -60,16 +78,38 @@ ItemLook Scenery::item_look(const std::string& item) const {
 }
 
 ByName<Figure> Scenery::survey(Staging staging) {
-  ByName<Figure> figures;
   staging.globals["near"] = "1";
-  for (const auto& [view, scene] : scenes_) {
-    staging.globals["view"] = view;
-    Expander expander(kit_, staging);
-    expander.check_names(*scene);
-    const Figure& figure = figures[view] = expander.expand(*scene);
-    for (const Hotspot& hotspot : figure.hotspots) ways_.try_emplace(hotspot.to, view, hotspot);
+  // Each scene is expanded on a thread of its own, and any fault is the first in their order.
+  std::vector<std::pair<const std::string*, const Source*>> scenes;
+  for (const auto& [view, scene] : scenes_) scenes.emplace_back(&view, scene.get());
+  std::vector<Figure> figures(scenes.size());
+  std::vector<std::exception_ptr> faults(scenes.size());
+  std::vector<std::function<void()>> jobs;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    jobs.push_back([&, i] {
+      try {
+        Staging own = staging;
+        own.globals["view"] = *scenes[i].first;
+        Expander expander(kit_, own);
+        expander.check_names(*scenes[i].second);
+        figures[i] = expander.expand(*scenes[i].second);
+      } catch (...) {
+        faults[i] = std::current_exception();
+      }
+    });
   }
-  return figures;
+  do_side_by_side(jobs);
+  for (const std::exception_ptr& fault : faults) {
+    if (fault) std::rethrow_exception(fault);
+  }
+
+  ByName<Figure> by_view;
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    const std::string& view = *scenes[i].first;
+    for (const Hotspot& hotspot : figures[i].hotspots) ways_.try_emplace(hotspot.to, view, hotspot);
+    by_view[view] = std::move(figures[i]);
+  }
+  return by_view;
 }
 
 const std::pair<std::string, Hotspot>* Scenery::way_to(std::string_view view) const {

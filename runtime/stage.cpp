@@ -72,9 +72,11 @@ Clip* Stage::clip_at(Point at) {
   return kStageArea.contains(at) ? hit_test(root_, {}, at) : nullptr;
 }
 
-bool Stage::shows_hand_cursor() {
-  return std::ranges::any_of(lineage(clip_at(pointer_)),
-                             [](const Handle<Clip>& clip) { return clip->hand_cursor; });
+bool Stage::shows_hand_cursor() const {
+  // What the pointer is over is found on every move and every frame; looking again would double
+  // the cost of an idle frame.
+  return std::ranges::any_of(hovered_,
+                             [](const Handle<Clip>& clip) { return clip && clip->hand_cursor; });
 }
 
 void Stage::pointer_move(Point at) {

@@ -45,7 +45,7 @@ class Stage {
   Point pointer_in(const Clip& clip) const { return clip.to_stage().inverse()(pointer_); }
   /// The clip that a press there would reach, or null.
   Clip* clip_at(Point at);
-  bool shows_hand_cursor();
+  bool shows_hand_cursor() const;
 
   /// Makes a clip follow the pointer, at the distance from it that it has now.
   void start_drag(Clip& clip);

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <mutex>
+
 #include "runtime/cairo_handles.h"
 #include "runtime/hash.h"
 
@@ -54,11 +56,20 @@ enum class Hang { top, middle, base_line };
 
 /// Outlines at the oversize, and the box that they are in at their true size.
 std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, Hang hang) {
+  // Text is set on whichever thread needs it, but with one font map, so that the fonts and their
+  // glyphs are loaded and kept once. A font map is not for threads to share, so it takes turns.
+  static std::mutex taking_turns;
+  static PangoFontMap* const fonts = pango_cairo_font_map_new();
+  const std::lock_guard turn(taking_turns);
+
   // Without bounds, or cairo would leave out the glyphs that lie far off it.
   const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const Context context(cairo_create(scratch.get()));
+  const std::unique_ptr<PangoContext, FreeWith<g_object_unref>> setting(
+      pango_font_map_create_context(fonts));
+  pango_cairo_update_context(context.get(), setting.get());
   const std::unique_ptr<PangoLayout, FreeWith<g_object_unref>> layout(
-      pango_cairo_create_layout(context.get()));
+      pango_layout_new(setting.get()));
   apply(style, layout.get());
   pango_layout_set_text(layout.get(), text.c_str(), -1);
 

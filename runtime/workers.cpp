@@ -5,7 +5,7 @@
 namespace latchkey {
 
 Workers::Workers() {
-  constexpr unsigned kMostThreads = 8;
+  constexpr unsigned kMostThreads = 16;
   for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
     threads_.emplace_back([this](std::stop_token stop) {
       std::unique_lock lock(mutex_);

@@ -20,6 +20,20 @@ void Lettering::take(Attributes& attributes) {
   }
 }
 
+const std::vector<PathStep>& Lettering::Cache::outlines(const std::string& text,
+                                                        const TextStyle& style) {
+  const auto key = std::tuple(text, style.font, style.align, style.spacing);
+  {
+    const std::lock_guard lock(mutex_);
+    if (const auto found = set_.find(key); found != set_.end()) return found->second;
+  }
+  // Set outside the lock, so that threads set different texts at once. Entries are never removed,
+  // so a reference to one lasts.
+  std::vector<PathStep> steps = outlines_of(text, style);
+  const std::lock_guard lock(mutex_);
+  return set_.try_emplace(key, std::move(steps)).first->second;
+}
+
 std::string Lettering::path(const std::string& text, Point at, Cache& cache) const {
   if (size_ <= 0) return "";
   // Everything is set at one size and scaled, so the game has few fonts and sets each text once.
@@ -29,11 +43,8 @@ std::string Lettering::path(const std::string& text, Point at, Cache& cache) con
                         .size = kSetSize,
                         .align = align_,
                         .spacing = spacing_ / scale};
-  const auto [found, fresh] = cache.try_emplace({text, style.font, style.align, style.spacing});
-  if (fresh) found->second = outlines_of(text, style);
-
   std::string data;
-  for (const PathStep& step : found->second) {
+  for (const PathStep& step : cache.outlines(text, style)) {
     data += step.command;
     for (const Point point : step.points) {
       const Point hundredths = (at + point * scale) * 100;

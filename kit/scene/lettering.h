@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "kit/scene/attributes.h"
@@ -12,9 +13,17 @@ namespace latchkey::kit {
 /// never needs a font.
 class Lettering {
  public:
-  /// The outlines of the texts that have been set, by text, font, alignment and spacing.
-  using Cache = std::map<std::tuple<std::string, std::string, TextStyle::Align, double>,
-                         std::vector<PathStep>>;
+  /// The outlines of the texts that have been set, by text, font, alignment and spacing. Threads
+  /// may share it.
+  class Cache {
+   public:
+    const std::vector<PathStep>& outlines(const std::string& text, const TextStyle& style);
+
+   private:
+    std::mutex mutex_;
+    std::map<std::tuple<std::string, std::string, TextStyle::Align, double>, std::vector<PathStep>>
+        set_;
+  };
 
   /// Takes over the attributes of font, anchor and spacing. Throws `BadValue`.
   void take(Attributes& attributes);

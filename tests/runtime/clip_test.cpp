@@ -126,6 +126,24 @@ TEST_F(Clips, AHeldFingerIsARollOverAndLiftingItARollOut) {
   EXPECT_THAT(log, ElementsAre("over", "out"));
 }
 
+TEST_F(Clips, TheHandShowsOverWhatAsksForItUntilThePointerLeavesOrItGoes) {
+  Clip& frame = square(root, "frame", {});
+  Clip& button = square(frame, "button", {});
+  frame.hand_cursor = true;
+  stage.pointer_move({10, 10});
+  EXPECT_TRUE(stage.shows_hand_cursor());
+  stage.pointer_move({70, 10});
+  EXPECT_FALSE(stage.shows_hand_cursor());
+  stage.pointer_move({10, 10});
+  stage.pointer_leave();
+  EXPECT_FALSE(stage.shows_hand_cursor());
+  stage.pointer_move({10, 10});
+  button.remove();
+  frame.move_to({100, 0});
+  stage.advance(kFrame);
+  EXPECT_FALSE(stage.shows_hand_cursor());
+}
+
 TEST_F(Clips, TimersRunInOrderAndTheLastTweenOfAPropertyWins) {
   root.after(1, note("a"));
   root.after(1, note("b"));
