@@ -25,7 +25,8 @@ class Workers {
   void work_off_queue(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::condition_variable_any jobs_waiting_;
+  std::condition_variable all_done_;
   std::vector<Job> queue_;
   int running_ = 0;
   std::vector<std::jthread> threads_;
