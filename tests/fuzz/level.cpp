@@ -1,8 +1,11 @@
 // Reads the input as one file of a small level that has one of everything: the first byte says
-// which, and the rest is its content. A fault in it must be told, and nothing else may happen.
+// which, and the rest is its content. A fault in it must be told, and nothing else may happen;
+// a level that reads must also draw its scenes without harm.
 
 #include "engine/level.h"
 
+#include "engine/var.h"
+#include "runtime/cairo_handles.h"
 #include "tests/fuzz/input_file.h"
 
 namespace {
@@ -33,6 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   fuzz::write(file, {reinterpret_cast<const char*>(bytes) + 1, size - 1});
   try {
     const engine::Level read(LATCHKEY_SOURCE "/art", level);
+    const Surface surface = make_surface(80, 48);
+    const Context context(cairo_create(surface.get()));
+    cairo_scale(context.get(), 0.1, 0.1);
+    for (const char* view : {"p1", "p2", "p4"}) {
+      const kit::Figure figure =
+          read.scenery().figure(view, read.staging(engine::Var(read.rules())));
+      for (const PicturePtr& picture : {figure.back, figure.front}) {
+        if (picture) picture->paint(context.get(), picture->bounds());
+      }
+    }
   } catch (const std::runtime_error&) {
   }
   fuzz::write(file, original);
