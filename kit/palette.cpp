@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
+
+#include "runtime/picture.h"
 
 namespace latchkey::kit {
 namespace {
@@ -50,12 +51,7 @@ unsigned Palette::resolve(std::string_view paint) const {
       return shaded(resolve(paint.substr(0, paint.size() - shade.suffix.size())), shade);
     }
   }
-  unsigned hex = 0;
-  if (paint.starts_with('#') &&
-      std::from_chars(paint.begin() + 1, paint.end(), hex, 16).ptr == paint.end()) {
-    if (paint.size() == 7) return hex;
-    if (paint.size() == 4) return ((hex & 0xf00) << 8 | (hex & 0xf0) << 4 | (hex & 0xf)) * 0x11;
-  }
+  if (const std::optional<unsigned> hex = hex_colour(paint)) return *hex;
   throw BadValue(fmt::format("expected a material or a colour like #a2683a, not \"{}\"", paint));
 }
 

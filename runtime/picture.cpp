@@ -1,5 +1,7 @@
 #include "runtime/picture.h"
 
+#include <charconv>
+
 #include "runtime/cairo_handles.h"
 #include "runtime/hash.h"
 
@@ -45,6 +47,18 @@ class PngPicture : public Picture {
 };
 
 }  // namespace
+
+std::optional<unsigned> hex_colour(std::string_view text) {
+  unsigned hex = 0;
+  if (!text.starts_with('#') ||
+      std::from_chars(text.data() + 1, text.data() + text.size(), hex, 16).ptr !=
+          text.data() + text.size()) {
+    return std::nullopt;
+  }
+  if (text.size() == 7) return hex;
+  if (text.size() == 4) return ((hex & 0xf00) << 8 | (hex & 0xf0) << 4 | (hex & 0xf)) * 0x11;
+  return std::nullopt;
+}
 
 PicturePtr solid_picture(const Rect& area, Colour colour) {
   return std::make_shared<SolidPicture>(area, colour);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "runtime/geometry.h"
 
@@ -41,6 +43,9 @@ class Picture {
 };
 
 using PicturePtr = std::shared_ptr<const Picture>;
+
+/// The colour of "#rrggbb" or "#rgb" as 0xrrggbb, if that is what the text is.
+std::optional<unsigned> hex_colour(std::string_view text);
 
 PicturePtr solid_picture(const Rect& area, Colour colour);
 

@@ -94,6 +94,12 @@ std::optional<bool> SvgNumbers::flag() {
   return c == '1';
 }
 
+std::optional<std::string_view> svg_reference(std::string_view text) {
+  constexpr std::string_view kStart = "url(#";
+  if (!text.starts_with(kStart) || !text.ends_with(')')) return std::nullopt;
+  return text.substr(kStart.size(), text.size() - kStart.size() - 1);
+}
+
 double svg_number(std::string_view text, double fallback) {
   SvgNumbers numbers(text);
   const std::optional<double> value = numbers.next();

@@ -50,6 +50,9 @@ class SvgNumbers {
   std::string_view rest_;
 };
 
+/// The id in "url(#id)", if that is what the text is.
+std::optional<std::string_view> svg_reference(std::string_view text);
+
 /// A number, or `fallback` if the text is none; "50%" is 0.5.
 double svg_number(std::string_view text, double fallback);
 

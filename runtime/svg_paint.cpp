@@ -1,6 +1,5 @@
 #include "runtime/svg_paint.h"
 
-#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -15,25 +14,8 @@ using Pattern = std::unique_ptr<cairo_pattern_t, FreeWith<cairo_pattern_destroy>
 std::optional<Colour> colour_of(std::string_view text) {
   if (text == "black") return Colour{};
   if (text == "white") return Colour::rgb(0xffffff);
-  unsigned hex = 0;
-  if (!text.starts_with('#') ||
-      std::from_chars(text.data() + 1, text.data() + text.size(), hex, 16).ptr !=
-          text.data() + text.size()) {
-    return std::nullopt;
-  }
-  if (text.size() == 7) return Colour::rgb(hex);
-  if (text.size() == 4) {
-    return Colour::rgb(((hex & 0xf00) << 8 | (hex & 0xf0) << 4 | (hex & 0xf)) * 0x11);
-  }
-  return std::nullopt;
-}
-
-/// The id in "url(#id)", or "" if there is none.
-std::string_view reference_in(std::string_view text) {
-  constexpr std::string_view kStart = "url(#";
-  if (!text.starts_with(kStart)) return {};
-  text.remove_prefix(kStart.size());
-  return text.substr(0, text.find(')'));
+  const std::optional<unsigned> hex = hex_colour(text);
+  return hex ? std::optional(Colour::rgb(*hex)) : std::nullopt;
 }
 
 /// The opacity in the text, or `fallback` if it gives none.
@@ -143,7 +125,7 @@ void SvgPainter::begin(const SvgTag& tag, bool drawable) {
       Paint& paint = name == "fill" ? style.fill : style.stroke;
       if (value == "none") {
         paint = {};
-      } else if (const std::string_view id = reference_in(value); !id.empty()) {
+      } else if (const std::string_view id = svg_reference(value).value_or(""); !id.empty()) {
         paint = {.kind = Paint::Kind::gradient, .gradient = id};
       } else if (const auto colour = colour_of(value)) {
         paint = {.kind = Paint::Kind::colour, .colour = *colour};
@@ -179,7 +161,8 @@ void SvgPainter::begin(const SvgTag& tag, bool drawable) {
     open.hidden = !matrix || is_flat(*matrix);
     if (!open.hidden) transform(context_, *matrix);
   }
-  if (const std::string_view clip = reference_in(tag["clip-path"]); !clip.empty()) clip_to(clip);
+  if (const std::string_view clip = svg_reference(tag["clip-path"]).value_or(""); !clip.empty())
+    clip_to(clip);
   open.opacity = fraction(tag["opacity"], 1);
   if (open.opacity <= 0) open.hidden = true;
   // A shape with only a fill or only a stroke can wear its opacity in its paint.

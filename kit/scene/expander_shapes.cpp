@@ -5,6 +5,7 @@
 #include "kit/scene/expander.h"
 #include "kit/scene/extent.h"
 #include "kit/scene/values.h"
+#include "runtime/svg_markup.h"
 
 namespace latchkey::kit {
 namespace {
@@ -34,12 +35,6 @@ void append_escaped(std::string& safe, std::string_view text) {
   }
 }
 
-/// The id in "url(#id)".
-std::optional<std::string_view> id_in(std::string_view value) {
-  if (!value.starts_with("url(#") || !value.ends_with(')')) return std::nullopt;
-  return value.substr(5, value.size() - 6);
-}
-
 /// An element with an opacity is drawn apart, on a surface of its own; a shape needs none.
 void split_opacity(Attributes& attributes) {
   const auto opacity = attributes.take("opacity");
@@ -64,8 +59,8 @@ std::string Expander::markup_of(const Element& e) const {
     markup.append(" ").append(name).append("=\"");
     if (!e.context.tint.empty() && (name == "fill" || name == "stroke") && value != "none") {
       // Gradients are light and shade, which an outline has none of.
-      markup += id_in(value) ? "none" : kit_.palette().colour(e.context.tint);
-    } else if (const auto id = id_in(value)) {
+      markup += svg_reference(value) ? "none" : kit_.palette().colour(e.context.tint);
+    } else if (const auto id = svg_reference(value)) {
       markup += fmt::format("url(#{})", reference(*id, e.scope));
     } else if ((name == "fill" || name == "stroke" || name == "stop-color") && value != "none") {
       markup += kit_.palette().colour(value);
@@ -82,7 +77,7 @@ void Expander::inherit(const Element& e, Context& context) const {
   if (const std::string* stroke = attributes.find("stroke")) context.stroked = *stroke != "none";
   context.stroke_width = attributes.number("stroke-width", context.stroke_width);
   if (const std::string* clip = attributes.find("clip-path")) {
-    const auto box = clip_boxes_.find(reference(id_in(*clip).value_or(*clip), e.scope));
+    const auto box = clip_boxes_.find(reference(svg_reference(*clip).value_or(*clip), e.scope));
     if (box == clip_boxes_.end()) throw BadValue("expected a <clipPath> for \"clip-path\"");
     context.clip = context.clip.intersected(context.to_stage(box->second));
   }
