@@ -21,6 +21,11 @@ constexpr int kLeastWidth = 400, kLeastHeight = 240;
 /// Of a longer stall, such as the machine's sleep, the game lives through only this much.
 constexpr Milliseconds kLongestStep{500};
 
+/// Once the screen has stood still for this many frames, the window wakes for only every fourth
+/// frame, and shows what it brings a little late, as an idle game should cost next to nothing.
+/// Input still wakes it at once, and the game's own time runs as before.
+constexpr int kQuietFramesBeforeDrowsing = 8, kFramesPerDrowsyWake = 4;
+
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("cannot {}: {}", what, SDL_GetError()));
 }
@@ -79,25 +84,31 @@ void Window::set_icon(const std::filesystem::path& file) {
 
 void Window::run(Stage& stage, Screen& screen, const std::function<bool()>& finished) {
   PlayerInput input(stage);
-  bool may_have_input = true;
   bool exposed = true;  // The window has none of the screen yet.
+  int quiet_frames = 0;
   for (Clock::time_point last = Clock::now();;) {
     const Clock::time_point now = Clock::now();
     stage.advance(std::min<Milliseconds>(now - last, kLongestStep).count());
     last = now;
+    if (finished()) return;
+    const bool changed = show(stage, screen, std::exchange(exposed, false));
+    show_cursor(stage.shows_hand_cursor());
 
-    for (SDL_Event event; may_have_input && !finished() && SDL_PollEvent(&event);) {
+    quiet_frames = changed ? 0 : quiet_frames + 1;
+    const int frames = quiet_frames >= kQuietFramesBeforeDrowsing ? kFramesPerDrowsyWake : 1;
+    const double idle = stage.tweening() ? 0
+                                         : stage.next_event(frames) - stage.now() -
+                                               Milliseconds(Clock::now() - now).count();
+    // Waiting asks SDL for input once, and returns at once with the first of it.
+    SDL_Event event;
+    for (bool has = idle >= 1 ? SDL_WaitEventTimeout(&event, int(std::ceil(idle)))
+                              : SDL_PollEvent(&event);
+         has; has = !finished() && SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return;
       exposed |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED;
       input.handle(event, size());
+      quiet_frames = 0;
     }
-    if (finished()) return;
-    show(stage, screen, std::exchange(exposed, false));
-    show_cursor(stage.shows_hand_cursor());
-
-    const double idle = stage.next_event() - stage.now() - Milliseconds(Clock::now() - now).count();
-    may_have_input =
-        stage.tweening() || idle <= 0 || SDL_WaitEventTimeout(nullptr, int(std::ceil(idle)));
     std::this_thread::sleep_until(now + Milliseconds(frame_milliseconds()));
   }
 }
@@ -115,8 +126,8 @@ double Window::frame_milliseconds() const {
   return 1000.0 / std::max(mode.refresh_rate, kUsualRate);
 }
 
-void Window::show(const Stage& stage, Screen& screen, bool exposed) {
-  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return;
+bool Window::show(const Stage& stage, Screen& screen, bool exposed) {
+  if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
   SDL_Surface* const target = SDL_GetWindowSurface(window_.get());
   if (!target) fail("draw in the window");
   if (target->w != cairo_image_surface_get_width(screen.surface()) ||
@@ -127,9 +138,10 @@ void Window::show(const Stage& stage, Screen& screen, bool exposed) {
   const SDL_Rect box =
       exposed ? target->clip_rect
               : SDL_Rect{int(changed.x), int(changed.y), int(changed.width), int(changed.height)};
-  if (SDL_RectEmpty(&box)) return;
+  if (SDL_RectEmpty(&box)) return false;
   copy_pixels(screen.surface(), *target, box);
   SDL_UpdateWindowSurfaceRects(window_.get(), &box, 1);
+  return true;
 }
 
 void Window::show_cursor(bool hand) {

@@ -32,8 +32,9 @@ class Window {
 
   Point size() const;
   double frame_milliseconds() const;
-  /// Copies to the window what has changed on the screen, or everything if it was `exposed`.
-  void show(const Stage& stage, Screen& screen, bool exposed);
+  /// Copies to the window what has changed on the screen, or everything if it was `exposed`, and
+  /// returns whether anything was copied.
+  bool show(const Stage& stage, Screen& screen, bool exposed);
   void show_cursor(bool hand);
 
   Subsystem video_{SDL_INIT_VIDEO};

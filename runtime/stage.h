@@ -29,6 +29,10 @@ class Stage {
   void advance(double milliseconds);
   /// When the next timer or frame is due. Until then nothing changes, unless `tweening()`.
   double next_event() const { return std::min(scheduler_.next_due(), next_tick()); }
+  /// When the next timer is due, or the frame that many frames on from now, if that is sooner.
+  double next_event(int frames) const {
+    return std::min(scheduler_.next_due(), next_tick() + (frames - 1) * 1000.0 / kFramesPerSecond);
+  }
   bool tweening() const { return scheduler_.tweening(); }
 
   // Input, in design units. Mouse and finger are one pointer: lifting it ends any roll-over.
