@@ -65,10 +65,11 @@ Level::Level(const std::filesystem::path& art_folder, const std::filesystem::pat
 }
 
 void Level::check_scenes() {
-  kit::Staging all_live = staging(Var(rules_));
+  const kit::Staging opening = staging(Var(rules_));
+  kit::Staging all_live = opening;
   for (const auto& [name, facts] : all_live.puzzles) all_live.live.insert(name);
   for (const ItemHolder& holder : rules_.holders) all_live.live.insert(holder.item);
-  const Figures figures = scenery_.survey(std::move(all_live));
+  const Figures figures = scenery_.survey(std::move(all_live), opening);
   check_ways(rules_, scenery_, figures);
 
   for (const auto& [label, view] : rules_.views) {

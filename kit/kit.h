@@ -32,7 +32,7 @@ class Kit {
   PicturePtr picture(std::string_view markup, Staging staging = {}) const;
   Figure figure(const Source& scene, const Staging& staging) const;
 
-  bool has_prop(std::string_view name) const { return files_.contains(name); }
+  bool has_prop(std::string_view name) const { return props_.contains(name); }
   /// Null if there is no such prop.
   const Source* prop(std::string_view name) const;
   const Palette& palette() const { return palette_; }
@@ -40,9 +40,18 @@ class Kit {
   Lettering::Cache& set_texts() const { return *set_texts_; }
 
  private:
-  ByName<std::filesystem::path> files_;
-  mutable ByName<std::unique_ptr<Source>> props_;
-  std::unique_ptr<std::mutex> props_mutex_ = std::make_unique<std::mutex>();
+  /// A prop's file is read by the first thread that needs it, while other threads read others.
+  struct Prop {
+    std::filesystem::path file;
+    std::once_flag read;
+    std::unique_ptr<Source> source;
+  };
+  using Props = ByName<std::unique_ptr<Prop>>;
+
+  static Props props_in(const std::filesystem::path& folder);
+
+  /// Made whole before any use, so that threads only look things up in it.
+  Props props_;
   Palette palette_;
   SvgDefinitions shading_;
   std::unique_ptr<Lettering::Cache> set_texts_ = std::make_unique<Lettering::Cache>();

@@ -16,24 +16,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Does the jobs on as many threads as the machine has. The threads end with the jobs, and with
-/// them the memory that each keeps to hand.
+/// Does the jobs on as many threads as the machine has, and then throws the first of their faults
+/// in their order. The threads end with the jobs, and with them the memory that each keeps to hand.
 void do_side_by_side(const std::vector<std::function<void()>>& jobs) {
+  std::vector<std::exception_ptr> faults(jobs.size());
   std::atomic<std::size_t> next = 0;
   const auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) jobs[i]();
+    for (std::size_t i; (i = next++) < jobs.size();) {
+      try {
+        jobs[i]();
+      } catch (...) {
+        faults[i] = std::current_exception();
+      }
+    }
   };
   const std::size_t threads =
       std::min<std::size_t>(std::thread::hardware_concurrency(), jobs.size());
   std::vector<std::jthread> helpers;
   for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
   work();
+  helpers.clear();
+  for (const std::exception_ptr& fault : faults) {
+    if (fault) std::rethrow_exception(fault);
+  }
 }
 
 /// Whether a figure that was made for one staging also serves for another.
 bool would_look_the_same(const Figure& figure, const Staging& made_for, const Staging& other) {
-  return made_for.globals == other.globals && made_for.live == other.live &&
-         made_for.limit == other.limit && made_for.puzzles == other.puzzles &&
+  return made_for.camera == other.camera && made_for.globals == other.globals &&
+         made_for.live == other.live && made_for.limit == other.limit &&
+         made_for.puzzles == other.puzzles &&
          std::ranges::all_of(figure.flags_asked, [&](const std::string& flag) {
            return made_for.flags.at(flag) == other.flags.at(flag);
          });
@@ -77,31 +89,26 @@ ItemLook Scenery::item_look(const std::string& item) const {
   return look;
 }
 
-ByName<Figure> Scenery::survey(Staging staging) {
+ByName<Figure> Scenery::survey(Staging staging, const Staging& opening) {
   staging.globals["near"] = "1";
-  // Each scene is expanded on a thread of its own, and any fault is the first in their order.
   std::vector<std::pair<const std::string*, const Source*>> scenes;
   for (const auto& [view, scene] : scenes_) scenes.emplace_back(&view, scene.get());
   std::vector<Figure> figures(scenes.size());
-  std::vector<std::exception_ptr> faults(scenes.size());
   std::vector<std::function<void()>> jobs;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
     jobs.push_back([&, i] {
-      try {
-        Staging own = staging;
-        own.globals["view"] = *scenes[i].first;
-        Expander expander(kit_, own);
-        expander.check_names(*scenes[i].second);
-        figures[i] = expander.expand(*scenes[i].second);
-      } catch (...) {
-        faults[i] = std::current_exception();
-      }
+      Staging own = staging;
+      own.globals["view"] = *scenes[i].first;
+      Expander expander(kit_, own);
+      expander.check_names(*scenes[i].second);
+      figures[i] = expander.expand(*scenes[i].second);
     });
   }
+  Staging cover = staged(cover_view_, cover_staging(opening));
+  Figure cover_figure;
+  jobs.push_back([&] { cover_figure = kit_.figure(*scenes_.at(cover_view_), cover); });
   do_side_by_side(jobs);
-  for (const std::exception_ptr& fault : faults) {
-    if (fault) std::rethrow_exception(fault);
-  }
+  recent_.emplace_front(std::move(cover), std::move(cover_figure));
 
   ByName<Figure> by_view;
   for (std::size_t i = 0; i < scenes.size(); ++i) {
@@ -135,12 +142,22 @@ Matrix Scenery::camera_on(const Rect& box) const {
          Matrix::scaling(zoom, zoom);
 }
 
-Figure Scenery::figure(std::string_view view, Staging staging) const {
+Staging Scenery::staged(std::string_view view, Staging staging) const {
   const bool near = !has_scene(view);
   if (near) staging.camera = camera_on(way_to(view)->second.frames);
   staging.globals["view"] = view;
   staging.globals["near"] = near ? "1" : "0";
+  return staging;
+}
 
+Staging Scenery::cover_staging(Staging staging) const {
+  staging.live.clear();
+  staging.camera = Matrix::translation({kStageArea.centre().x - framing_.visible.centre().x, 0});
+  return staging;
+}
+
+Figure Scenery::figure(std::string_view view, Staging level_staging) const {
+  Staging staging = staged(view, std::move(level_staging));
   const auto made = std::ranges::find_if(recent_, [&](const auto& earlier) {
     return would_look_the_same(earlier.second, earlier.first, staging);
   });
@@ -161,6 +178,10 @@ void Scenery::add_still(Clip& parent, std::string_view view, Staging staging) co
   const Figure still = figure(view, std::move(staging));
   add_picture(parent, still.back);
   add_front(parent, still);
+}
+
+void Scenery::add_cover(Clip& parent, Staging staging) const {
+  add_still(parent, cover_view_, cover_staging(std::move(staging)));
 }
 
 }  // namespace latchkey::kit

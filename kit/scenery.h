@@ -32,8 +32,9 @@ class Scenery {
   const Table& faces() const { return faces_; }
 
   /// Checks every scene and learns their hotspots; call it once, before any view is asked for.
-  /// Gives each scene's figure, by its view, for the level to hold against its rules.
-  ByName<Figure> survey(Staging staging);
+  /// Gives each scene's figure, by its view, for the level to hold against its rules. Meanwhile
+  /// it makes the cover as `add_cover` shows it at the opening, for the start screen.
+  ByName<Figure> survey(Staging staging, const Staging& opening);
   bool has_scene(std::string_view view) const { return scenes_.contains(view); }
   /// The scene that shows a view; empty if none does.
   std::string scene_of(std::string_view view) const;
@@ -48,9 +49,14 @@ class Scenery {
   void add_front(Clip& parent, const Figure& figure) const;
   /// Adds a whole view as a mere picture.
   void add_still(Clip& parent, std::string_view view, Staging staging) const;
+  /// Adds the cover view as a mere picture, in the middle of a screen that has no inventory.
+  void add_cover(Clip& parent, Staging staging) const;
 
  private:
   Matrix camera_on(const Rect& box) const;
+  /// The staging of a view, from that of its level.
+  Staging staged(std::string_view view, Staging staging) const;
+  Staging cover_staging(Staging staging) const;
 
   std::filesystem::path folder_;
   Framing framing_;

@@ -8,12 +8,7 @@ namespace latchkey::kit {
 namespace {
 
 void draw_room(Clip& screen, const Guide& guide) {
-  // These screens have no inventory, so a room that makes way for one at its side is centred.
-  const Scenery& scenery = guide.scenery();
-  Staging staging = guide.opening();
-  staging.camera =
-      Matrix::translation({kStageArea.centre().x - scenery.framing().visible.centre().x, 0});
-  scenery.add_still(screen, scenery.cover_view(), std::move(staging));
+  guide.scenery().add_cover(screen, guide.opening());
 }
 
 /// One of the five illustrated rules of the instructions.

@@ -57,10 +57,11 @@ Level::Level(const std::filesystem::path& art_folder, const std::filesystem::pat
 }
 
 void Level::check_scenes() {
-  kit::Staging all_live = staging({});
+  const kit::Staging opening = staging({});
+  kit::Staging all_live = opening;
   for (const Puzzle& puzzle : rules_.puzzles) all_live.live.insert(puzzle.id);
   for (const Item& item : rules_.items) all_live.live.insert(item.id);
-  kit::ByName<kit::Figure> figures = scenery_.survey(std::move(all_live));
+  kit::ByName<kit::Figure> figures = scenery_.survey(std::move(all_live), opening);
 
   for (const auto& [label, view] : rules_.views) {
     const std::string& scene = view.back.empty() ? label : view.back;

@@ -33,6 +33,14 @@ TEST(Loader, RefusesABrokenLevelAndSaysWhere) {
   }
 }
 
+TEST(Scenery, MakesAViewAgainForAnotherCamera) {
+  const Level level(kShare / "art", kShare / "levels/level01");
+  kit::Staging staging = level.staging(Var(level.rules()));
+  const PicturePtr plain = level.scenery().figure("p1", staging).back;
+  staging.camera = Matrix::translation({40, 0});
+  EXPECT_NE(level.scenery().figure("p1", staging).back->key(), plain->key());
+}
+
 TEST(Guide, TellsEachPuzzlesAnswerInViewOrder) {
   const Level level(kShare / "art", kShare / "levels/level01");
   const LevelGuide guide(level);
