@@ -27,6 +27,20 @@ inline void transform(cairo_t* context, const Matrix& m) {
   cairo_transform(context, &matrix);
 }
 
+/// Puts the context's matrix back as it was when this was made. For a path that is added under a
+/// further map, it is much cheaper than saving and restoring the context's whole state.
+class KeepMatrix {
+ public:
+  explicit KeepMatrix(cairo_t* context) : context_(context) { cairo_get_matrix(context, &kept_); }
+  KeepMatrix(const KeepMatrix&) = delete;
+  KeepMatrix& operator=(const KeepMatrix&) = delete;
+  ~KeepMatrix() { cairo_set_matrix(context_, &kept_); }
+
+ private:
+  cairo_t* context_;
+  cairo_matrix_t kept_;
+};
+
 inline void add_rectangle(cairo_t* context, const Rect& rect) {
   cairo_rectangle(context, rect.x, rect.y, rect.width, rect.height);
 }

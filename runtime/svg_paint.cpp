@@ -116,7 +116,7 @@ void SvgPainter::close() {
 void SvgPainter::begin(const SvgTag& tag, bool drawable) {
   Open open{.style = open_.empty() ? Style{} : open_.back().style};
   open.hidden = !drawable || (!open_.empty() && open_.back().hidden);
-  cairo_save(context_);
+  cairo_get_matrix(context_, &open.matrix);
   if (open.hidden) return open_.push_back(std::move(open));
 
   Style& style = open.style;
@@ -161,8 +161,11 @@ void SvgPainter::begin(const SvgTag& tag, bool drawable) {
     open.hidden = !matrix || is_flat(*matrix);
     if (!open.hidden) transform(context_, *matrix);
   }
-  if (const std::string_view clip = svg_reference(tag["clip-path"]).value_or(""); !clip.empty())
+  if (const std::string_view clip = svg_reference(tag["clip-path"]).value_or(""); !clip.empty()) {
+    open.clipped = true;
+    cairo_save(context_);
     clip_to(clip);
+  }
   open.opacity = fraction(tag["opacity"], 1);
   if (open.opacity <= 0) open.hidden = true;
   // A shape with only a fill or only a stroke can wear its opacity in its paint.
@@ -180,7 +183,8 @@ void SvgPainter::end() {
     cairo_pop_group_to_source(context_);
     cairo_paint_with_alpha(context_, open.opacity);
   }
-  cairo_restore(context_);
+  if (open.clipped) cairo_restore(context_);
+  cairo_set_matrix(context_, &open.matrix);
 }
 
 void SvgPainter::draw_shape(const SvgTag& shape) {
@@ -297,10 +301,9 @@ void SvgPainter::clip_to(std::string_view id) {
     if (tag->kind != SvgTag::Kind::whole) continue;
     const std::optional<Matrix> matrix = transform_of((*tag)["transform"]);
     if (!matrix || is_flat(*matrix)) continue;
-    cairo_save(context_);
+    const KeepMatrix kept(context_);
     transform(context_, *matrix);
     add_svg_shape(context_, *tag);
-    cairo_restore(context_);
   }
   cairo_set_fill_rule(context_, CAIRO_FILL_RULE_WINDING);
   cairo_clip(context_);

@@ -46,11 +46,16 @@ class SvgPainter {
   };
 
   /// An element whose tags are open, from the start of its own settings to its end.
+  /// An element whose end is still to come. Of the context's state, only its matrix and clip are
+  /// put back at the end, as the shapes set the rest each time; saving the whole state would cost
+  /// far more, and every thread that paints would wait on the others for it.
   struct Open {
     Style style;
     bool hidden = false;   ///< Nothing inside it is drawn.
     bool grouped = false;  ///< It is drawn apart, and laid on at `opacity`.
+    bool clipped = false;
     double opacity = 1;
+    cairo_matrix_t matrix;  ///< The context's before it.
   };
 
   void begin(const SvgTag& tag, bool drawable);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/cairo_handles.h"
+
 namespace latchkey {
 namespace {
 
@@ -44,12 +46,11 @@ void add_arc(cairo_t* context, Point from, Point radii, double tilt_degrees, boo
   if (sweep && extent < 0) extent += kTurn;
   if (!sweep && extent > 0) extent -= kTurn;
 
-  cairo_save(context);
+  const KeepMatrix kept(context);
   cairo_translate(context, centre.x, centre.y);
   cairo_rotate(context, tilt);
   cairo_scale(context, rx, ry);
   (sweep ? cairo_arc : cairo_arc_negative)(context, 0, 0, 1, start, start + extent);
-  cairo_restore(context);
 }
 
 /// Reads path data command by command, keeping what the smooth curves and closes need.
@@ -191,13 +192,12 @@ void add_points(cairo_t* context, std::string_view text, bool closed) {
 
 void add_ellipse(cairo_t* context, Point centre, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
-  cairo_save(context);
+  const KeepMatrix kept(context);
   cairo_translate(context, centre.x, centre.y);
   cairo_scale(context, rx, ry);
   cairo_new_sub_path(context);
   cairo_arc(context, 0, 0, 1, 0, kTurn);
   cairo_close_path(context);
-  cairo_restore(context);
 }
 
 void add_rect(cairo_t* context, const SvgTag& rect) {

@@ -146,18 +146,22 @@ TEST(SvgPainter, SpreadsGradientsOverTheBoxOfWhatTheyPaint) {
   EXPECT_THAT(missing.at(5, 5), kClear);
 }
 
-TEST(SvgPainter, ClipsToEveryShapeOfAClipPathTogether) {
+TEST(SvgPainter, ClipsToEveryShapeOfAClipPathTogetherUntilTheGroupEnds) {
   const SvgDefinitions definitions{
       {"two", R"svg(<clipPath id="two"><rect width="20" height="20"/>)svg"
               R"svg(<circle cx="10" cy="10" r="10" transform="translate(60 60)"/></clipPath>)svg"}};
   const Painted painted(R"svg(<g clip-path="url(#two)" transform="translate(10 0)">)svg"
-                        R"svg(<rect width="100" height="100" fill="#f00"/></g>)svg",
+                        R"svg(<rect width="100" height="100" fill="#f00"/></g>)svg"
+                        R"svg(<rect x="40" width="10" height="10" fill="#00f"/>)svg",
                         definitions);
   EXPECT_THAT(painted.at(15, 15), kRed);
   EXPECT_THAT(painted.at(80, 70), kRed);
   EXPECT_THAT(painted.at(5, 15), kClear);
   EXPECT_THAT(painted.at(40, 40), kClear);
   EXPECT_THAT(painted.at(71, 61), kClear);
+  // Neither the clip nor the move reaches what follows the group.
+  EXPECT_THAT(painted.at(45, 5), kBlue);
+  EXPECT_THAT(painted.at(55, 5), kClear);
 }
 
 TEST(SvgPainter, StrokesWithDashesCapsAndJoins) {
