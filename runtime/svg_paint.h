@@ -45,7 +45,6 @@ class SvgPainter {
     double dash_offset = 0;
   };
 
-  /// An element whose tags are open, from the start of its own settings to its end.
   /// An element whose end is still to come. Of the context's state, only its matrix and clip are
   /// put back at the end, as the shapes set the rest each time; saving the whole state would cost
   /// far more, and every thread that paints would wait on the others for it.

@@ -35,42 +35,53 @@ class Reader {
  private:
   Value choice() {
     Value value = either();
-    if (!accept("?")) return value;
+    if (!accept('?')) return value;
     Value yes = choice();
-    expect(":");
+    expect(':');
     Value no = choice();
     return is_true(value.text()) ? yes : no;
   }
 
   Value either() {
     Value value = both();
-    while (accept("or")) value = double(is_true(both().text()) || is_true(value.text()));
+    while (accept_word("or")) value = double(is_true(both().text()) || is_true(value.text()));
     return value;
   }
 
   Value both() {
     Value value = comparison();
-    while (accept("and")) value = double(is_true(comparison().text()) && is_true(value.text()));
+    while (accept_word("and"))
+      value = double(is_true(comparison().text()) && is_true(value.text()));
     return value;
   }
 
   Value comparison() {
-    if (accept("not")) return double(!is_true(comparison().text()));
+    if (accept_word("not")) return double(!is_true(comparison().text()));
     const Value left = sum();
-    if (accept("==")) return double(left.text() == sum().text());
-    if (accept("!=")) return double(left.text() != sum().text());
-    if (accept(">=")) return double(left.number() >= sum().number());
-    if (accept("<=")) return double(left.number() <= sum().number());
-    if (accept(">")) return double(left.number() > sum().number());
-    if (accept("<")) return double(left.number() < sum().number());
+    switch (peek()) {
+      case '=':
+        if (accept_pair('=')) return double(left.text() == sum().text());
+        break;
+      case '!':
+        if (accept_pair('=')) return double(left.text() != sum().text());
+        break;
+      case '>':
+        if (accept_pair('=')) return double(left.number() >= sum().number());
+        take(1);
+        return double(left.number() > sum().number());
+      case '<':
+        if (accept_pair('=')) return double(left.number() <= sum().number());
+        take(1);
+        return double(left.number() < sum().number());
+    }
     return left;
   }
 
   Value sum() {
     for (Value value = product();;) {
-      if (accept("+")) {
+      if (accept('+')) {
         value = value.number() + product().number();
-      } else if (accept("-")) {
+      } else if (accept('-')) {
         value = value.number() - product().number();
       } else {
         return value;
@@ -80,11 +91,11 @@ class Reader {
 
   Value product() {
     for (Value value = member();;) {
-      if (accept("*")) {
+      if (accept('*')) {
         value = value.number() * member().number();
-      } else if (accept("/")) {
+      } else if (accept('/')) {
         value = value.number() / member().number();
-      } else if (accept("%")) {
+      } else if (accept('%')) {
         value = modulo(value.number(), member().number());
       } else {
         return value;
@@ -93,11 +104,11 @@ class Reader {
   }
 
   Value member() {
-    if (accept("-")) return -member().number();
+    if (accept('-')) return -member().number();
     Value value = atom();
-    if (!accept("[")) return value;
+    if (!accept('[')) return value;
     const double place = std::floor(choice().number());
-    expect("]");
+    expect(']');
     const std::string text = value.text();
     const auto list = to_list(text);
     if (list.empty()) return text;
@@ -106,9 +117,9 @@ class Reader {
   }
 
   Value atom() {
-    if (accept("(")) {
+    if (accept('(')) {
       Value value = choice();
-      expect(")");
+      expect(')');
       return value;
     }
     if (rest_.starts_with('\'')) {
@@ -126,13 +137,13 @@ class Reader {
 
   Value named() {
     const auto name = take(std::ranges::find_if_not(rest_, is_name_character) - rest_.begin());
-    if (!accept("(")) {
-      if (const std::string* value = names_(name)) return *value;
+    if (!accept('(')) {
+      if (const std::string* value = names_(name)) return Value(value);
       throw BadValue(fmt::format("unknown name \"{}\" in {{{}}}", name, formula_));
     }
     std::vector<Value> arguments{choice()};
-    while (accept(",")) arguments.push_back(choice());
-    expect(")");
+    while (accept(',')) arguments.push_back(choice());
+    expect(')');
     return call_function(name, arguments);
   }
 
@@ -148,19 +159,34 @@ class Reader {
     while (rest_.starts_with(' ')) rest_.remove_prefix(1);
   }
 
-  /// Every value is followed by a dozen of these that fail, most at the first character.
-  bool accept(std::string_view token) { return rest_.starts_with(token[0]) && accept_whole(token); }
+  // Every value is followed by a dozen tries at an operator, nearly all of which fail at the
+  // first character, so that is looked at first.
 
-  bool accept_whole(std::string_view token) {
-    if (!rest_.starts_with(token)) return false;
-    const bool inside_word = is_name_character(token[0]) && rest_.size() > token.size() &&
-                             is_name_character(rest_[token.size()]);
-    if (!inside_word) take(token.size());
-    return !inside_word;
+  char peek() const { return rest_.empty() ? '\0' : rest_[0]; }
+
+  bool accept(char token) {
+    if (peek() != token) return false;
+    take(1);
+    return true;
   }
 
-  void expect(std::string_view token) {
-    if (!accept(token)) fail(token);
+  /// An operator of two characters that begins with the next one, such as ">=".
+  bool accept_pair(char second) {
+    if (rest_.size() < 2 || rest_[1] != second) return false;
+    take(2);
+    return true;
+  }
+
+  /// A word, but not the start of a longer name.
+  bool accept_word(std::string_view word) {
+    if (peek() != word[0] || !rest_.starts_with(word)) return false;
+    if (rest_.size() > word.size() && is_name_character(rest_[word.size()])) return false;
+    take(word.size());
+    return true;
+  }
+
+  void expect(char token) {
+    if (!accept(token)) fail(std::string_view(&token, 1));
   }
 
   [[noreturn]] void fail(std::string_view expected) const {

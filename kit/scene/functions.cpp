@@ -93,13 +93,15 @@ constexpr Function kFunctions[] = {
 }  // namespace
 
 double Value::number() const {
-  const double* number = std::get_if<double>(&value_);
-  return number ? *number : to_number(std::get<std::string>(value_));
+  if (const double* number = std::get_if<double>(&value_)) return *number;
+  if (const std::string* text = std::get_if<std::string>(&value_)) return to_number(*text);
+  return to_number(*std::get<const std::string*>(value_));
 }
 
 std::string Value::text() const {
-  const double* number = std::get_if<double>(&value_);
-  return number ? to_text(*number) : std::get<std::string>(value_);
+  if (const double* number = std::get_if<double>(&value_)) return to_text(*number);
+  if (const std::string* text = std::get_if<std::string>(&value_)) return *text;
+  return *std::get<const std::string*>(value_);
 }
 
 Value call_function(std::string_view name, const std::vector<Value>& arguments) {

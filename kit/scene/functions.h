@@ -11,12 +11,14 @@ class Value {
  public:
   Value(double number) : value_(number) {}
   Value(std::string text) : value_(std::move(text)) {}
+  /// A name's value, which outlasts the formula, so it is not copied.
+  explicit Value(const std::string* name_value) : value_(name_value) {}
 
   double number() const;
   std::string text() const;
 
  private:
-  std::variant<double, std::string> value_;
+  std::variant<double, std::string, const std::string*> value_;
 };
 
 /// Calls one of the functions that formulas have. Throws `BadValue`.

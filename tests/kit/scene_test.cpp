@@ -29,12 +29,15 @@ TEST(Formula, Values) {
       {"{list[2]}{list[4]}{list[0]}", "bac"},
       {"{none[1]}", ""},
       {"{w > 5 and not none ? 'yes' : 'no'}", "yes"},
+      {"{w >= 10}{w <= 9}{w < 11}{w>10}{w != 10}{w == 10}{list == 'a b c'}", "1010011"},
+      {"{not order}{1 and 0 or 2}", "01"},
       {"{0 or order}", "1"},
       {"{find(list, 'c') + len(list)}", "6"},
       {"{sum('1 2 4', 2)} {most('1 7 4')}", "3 7"},
       {"{cos(90)}", "0"}};
   for (const auto& [formula, value] : cases) EXPECT_EQ(filled(formula), value) << formula;
-  for (const char* bad : {"{h}", "{w +}", "{w", "{list * 2}", "{min(1)}", "{(w}", "{list[1/0]}"}) {
+  for (const char* bad : {"{h}", "{w +}", "{w", "{list * 2}", "{min(1)}", "{(w}", "{list[1/0]}",
+                          "{w = 1}", "{w !}"}) {
     EXPECT_THROW(filled(bad), BadValue) << bad;
   }
 }
