@@ -24,12 +24,11 @@ void add_damage(std::vector<Rect>& damage, Rect box) {
 }
 
 void blit(cairo_t* context, cairo_surface_t* pixels, const Matrix& placement, double alpha) {
-  cairo_save(context);
+  const KeepMatrix kept(context);
   transform(context, placement);
   cairo_set_source_surface(context, pixels, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(context, alpha);
-  cairo_restore(context);
 }
 
 }  // namespace
