@@ -22,8 +22,11 @@ inline Surface make_surface(int width, int height, cairo_format_t format = CAIRO
   return Surface(cairo_image_surface_create(format, width, height));
 }
 
+inline cairo_matrix_t to_cairo(const Matrix& m) { return {m.xx, m.yx, m.xy, m.yy, m.dx, m.dy}; }
+inline Matrix from_cairo(const cairo_matrix_t& m) { return {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0}; }
+
 inline void transform(cairo_t* context, const Matrix& m) {
-  const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
+  const cairo_matrix_t matrix = to_cairo(m);
   cairo_transform(context, &matrix);
 }
 

@@ -1,15 +1,25 @@
 #include "runtime/svg_paint.h"
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
 #include "runtime/cairo_handles.h"
+#include "runtime/gradient.h"
 #include "runtime/svg_path.h"
 
 namespace latchkey {
 namespace {
 
-using Pattern = std::unique_ptr<cairo_pattern_t, FreeWith<cairo_pattern_destroy>>;
+/// About how many of the surface's pixels within the clip a shape in `box` covers.
+double pixels_seen(cairo_t* context, const Rect& box) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(context, &left, &top, &right, &bottom);
+  const Rect seen = box.intersected({left, top, right - left, bottom - top});
+  cairo_matrix_t m;
+  cairo_get_matrix(context, &m);
+  return seen.width * seen.height * std::abs(m.xx * m.yy - m.xy * m.yx);
+}
 
 std::optional<Colour> colour_of(std::string_view text) {
   if (text == "black") return Colour{};
@@ -247,46 +257,44 @@ bool SvgPainter::use_gradient(std::string_view id, double opacity, const Rect& b
   // Unless it says otherwise, a gradient's numbers are shares of the box of what it paints.
   const bool on_box = (*gradient)["gradientUnits"] != "userSpaceOnUse";
   if (on_box && (box.width <= 0 || box.height <= 0)) return false;
-  Pattern pattern;
+  Gradient g;
   bool degenerate = false;
   if (gradient->name == "linearGradient") {
-    const Point from{number("x1", 0), number("y1", 0)}, to{number("x2", 1), number("y2", 0)};
-    degenerate = from == to;
-    pattern.reset(cairo_pattern_create_linear(from.x, from.y, to.x, to.y));
+    g.from = {number("x1", 0), number("y1", 0)};
+    g.to = {number("x2", 1), number("y2", 0)};
+    degenerate = g.from == g.to;
   } else if (gradient->name == "radialGradient") {
-    const double x = number("cx", 0.5), y = number("cy", 0.5), r = number("r", 0.5);
-    degenerate = r <= 0;
-    pattern.reset(cairo_pattern_create_radial(x, y, 0, x, y, std::max(r, 0.0)));
+    g = {
+        .radial = true, .from = {number("cx", 0.5), number("cy", 0.5)}, .radius = number("r", 0.5)};
+    degenerate = g.radius <= 0;
   } else {
     return false;
   }
 
   double last_offset = 0;
-  Colour last_colour;
-  int stops = 0;
   while (const std::optional<SvgTag> stop = tags.next()) {
     if (stop->name != "stop" || stop->kind == SvgTag::Kind::close) continue;
     last_offset = std::max(last_offset, fraction((*stop)["offset"], 0));
-    last_colour = colour_of((*stop)["stop-color"]).value_or(Colour{});
-    last_colour.alpha *= fraction((*stop)["stop-opacity"], 1) * opacity;
-    cairo_pattern_add_color_stop_rgba(pattern.get(), last_offset, last_colour.red,
-                                      last_colour.green, last_colour.blue, last_colour.alpha);
-    ++stops;
+    Colour colour = colour_of((*stop)["stop-color"]).value_or(Colour{});
+    colour.alpha *= fraction((*stop)["stop-opacity"], 1) * opacity;
+    g.stops.push_back({last_offset, colour});
   }
-  if (stops == 0) return false;
+  if (g.stops.empty()) return false;
   // A gradient of one stop, or with no length, is its last colour.
-  if (stops == 1 || degenerate) {
-    set_colour(context_, last_colour);
+  if (g.stops.size() == 1 || degenerate) {
+    set_colour(context_, g.stops.back().colour);
     return true;
   }
-  if (on_box) {
-    const Matrix to_box =
-        Matrix::translation({box.x, box.y}) * Matrix::scaling(box.width, box.height);
-    const Matrix m = to_box.inverse();
-    const cairo_matrix_t matrix{m.xx, m.yx, m.xy, m.yy, m.dx, m.dy};
-    cairo_pattern_set_matrix(pattern.get(), &matrix);
-  }
-  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+  const Matrix to_user =
+      on_box ? Matrix::translation({box.x, box.y}) * Matrix::scaling(box.width, box.height)
+             : Matrix{};
+  cairo_matrix_t to_device, own;
+  cairo_get_matrix(context_, &to_device);
+  const Pattern pattern =
+      gradient_pattern(g, from_cairo(to_device) * to_user, pixels_seen(context_, box));
+  cairo_pattern_get_matrix(pattern.get(), &own);
+  const cairo_matrix_t matrix = to_cairo(from_cairo(own) * to_user.inverse());
+  cairo_pattern_set_matrix(pattern.get(), &matrix);
   cairo_set_source(context_, pattern.get());
   return true;
 }
