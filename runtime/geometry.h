@@ -26,6 +26,9 @@ struct Rect {
   Point centre() const { return {x + width / 2, y + height / 2}; }
   bool empty() const { return width <= 0 || height <= 0; }
   bool contains(Point p) const { return p.x >= x && p.x < right() && p.y >= y && p.y < bottom(); }
+  bool contains(const Rect& other) const {
+    return other.x >= x && other.right() <= right() && other.y >= y && other.bottom() <= bottom();
+  }
   bool overlaps(const Rect& other) const { return !intersected(other).empty(); }
   Rect grown(double by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   Rect moved(Point by) const { return {x + by.x, y + by.y, width, height}; }

@@ -1,5 +1,7 @@
 #include "runtime/raster.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "runtime/glow.h"
@@ -28,6 +30,18 @@ std::vector<Rect> tiles_of(int width, int height) {
   return tiles;
 }
 
+bool opaque(const Raster& raster, const Rect& tile) {
+  const auto* const pixels = reinterpret_cast<const std::uint32_t*>(raster.memory->data());
+  const auto width = std::size_t(raster.pixels.width);
+  for (auto row = std::size_t(tile.y); row < std::size_t(tile.bottom()); ++row) {
+    const auto* const line = pixels + row * width;
+    const auto is_opaque = [](std::uint32_t pixel) { return pixel >= 0xff000000; };
+    if (!std::all_of(line + std::size_t(tile.x), line + std::size_t(tile.right()), is_opaque))
+      return false;
+  }
+  return true;
+}
+
 void paint_tile(const Picture& picture, const Raster& raster, const Rect& tile) {
   const Matrix to_surface = Matrix::translation({-raster.pixels.x, -raster.pixels.y}) *
                             Matrix::scaling(raster.scale.x, raster.scale.y);
@@ -39,6 +53,9 @@ void paint_tile(const Picture& picture, const Raster& raster, const Rect& tile) 
   cairo_clip(context.get());
   transform(context.get(), to_surface);
   picture.paint(context.get(), to_surface.inverse()(tile.grown(1)));
+  if (!raster.see_through.load(std::memory_order_relaxed) && !opaque(raster, tile)) {
+    raster.see_through.store(true, std::memory_order_relaxed);
+  }
 }
 
 }  // namespace
@@ -59,6 +76,11 @@ Rect whole_pixels(const Rect& rect) {
 Rect strip_of(const Rect& pixels, int index, int count) {
   const auto edge = [&](int i) { return std::floor(pixels.width * i / count); };
   return {pixels.x + edge(index), pixels.y, edge(index + 1) - edge(index), pixels.height};
+}
+
+Rect band_of(const Rect& pixels, int index, int count) {
+  const auto edge = [&](int i) { return std::floor(pixels.height * i / count); };
+  return {pixels.x, pixels.y + edge(index), pixels.width, edge(index + 1) - edge(index)};
 }
 
 Context context_on_part(cairo_surface_t* surface, const Rect& part) {
@@ -92,6 +114,8 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
   for (const Rect& tile : tiles_of(width, height)) {
     painting_.push_back([=] { paint_tile(*picture, *raster, tile); });
   }
+  // A glow reaches out beyond the picture, into pixels that it leaves partly clear.
+  raster->see_through = bool(glow);
   if (glow) finishing_.push_back([=] { add_glow(raster->surface().get(), *glow, scale.x); });
   return raster;
 }

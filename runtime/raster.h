@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -20,6 +21,8 @@ struct Raster {
   PixelArena::Pixels memory;
   Rect pixels;  ///< Where the surface lies, in pixels from the picture's origin.
   Point scale;  ///< Pixels to a unit of the picture.
+  /// Whether any pixel lets what is under it show, once painted. Tiles tell it on their threads.
+  mutable std::atomic<bool> see_through = false;
 };
 
 using RasterPtr = std::shared_ptr<const Raster>;
@@ -57,6 +60,8 @@ class RasterCache {
 
 /// Strip `index` of `count` upright strips that cover a box of whole pixels.
 Rect strip_of(const Rect& pixels, int index, int count);
+/// Band `index` of `count` level bands that cover a box of whole pixels.
+Rect band_of(const Rect& pixels, int index, int count);
 
 /// A context on part of a surface's pixels, which a thread can use beside others on other parts.
 /// Its coordinates are those of the whole surface.

@@ -31,6 +31,14 @@ void blit(cairo_t* context, cairo_surface_t* pixels, const Matrix& placement, do
   cairo_paint_with_alpha(context, alpha);
 }
 
+/// Copies pixels that hide all that is under them.
+void copy(cairo_t* context, cairo_surface_t* pixels, const Matrix& placement) {
+  cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(context, pixels, placement.dx, placement.dy);
+  cairo_paint(context);
+  cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+}
+
 }  // namespace
 
 bool Screen::Sprite::looks_like(const Sprite& other) const {
@@ -45,6 +53,14 @@ Matrix Screen::Sprite::placement() const {
   const bool unscaled =
       near(exact.xx, 1) && near(exact.yy, 1) && near(exact.xy, 0) && near(exact.yx, 0);
   return unscaled ? Matrix::translation({std::round(exact.dx), std::round(exact.dy)}) : exact;
+}
+
+bool Screen::Sprite::hides(const Rect& part) const {
+  const Matrix at = placement();
+  const bool upright = at.xx == 1 && at.yy == 1 && at.xy == 0 && at.yx == 0;
+  const Rect pixels{at.dx, at.dy, raster->pixels.width, raster->pixels.height};
+  return upright && alpha >= 1 && streak == Point{} && !raster->see_through &&
+         pixels.intersected(mask).contains(part);
 }
 
 Rect Screen::Sprite::covers() const {
@@ -136,7 +152,7 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
     const int strips =
         std::clamp(int(box.width * box.height / kPixelsWorthAThread), 1, cache_.workers().width());
     for (int i = 0; i < strips; ++i) {
-      jobs.push_back([this, part = strip_of(box, i, strips)] { composite(part); });
+      jobs.push_back([this, part = band_of(box, i, strips)] { composite(part); });
     }
     changed = changed.united(box);
   }
@@ -148,8 +164,15 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
 void Screen::composite(const Rect& part) const {
   const Context owner = context_on_part(surface_.get(), part);
   cairo_t* const context = owner.get();
-  cairo_paint(context);
-  for (const Sprite& sprite : sprites_) {
+  // Only what lies over the highest picture that hides the whole part can be seen.
+  const auto hiding = std::ranges::find_if(sprites_.rbegin(), sprites_.rend(),
+                                           [&part](const Sprite& s) { return s.hides(part); });
+  if (hiding == sprites_.rend()) {
+    cairo_paint(context);
+  } else {
+    copy(context, hiding->raster->surface().get(), hiding->placement());
+  }
+  for (const Sprite& sprite : std::ranges::subrange(hiding.base(), sprites_.end())) {
     const Rect covered = sprite.covers().intersected(part);
     if (covered.empty()) continue;
     cairo_reset_clip(context);

@@ -46,6 +46,8 @@ class Screen {
     /// From the raster's surface to the screen.
     Matrix placement() const;
     Rect covers() const;
+    /// Whether nothing under it can be seen anywhere in the part.
+    bool hides(const Rect& part) const;
   };
 
   void collect(const Clip& clip, Sprite inherited, std::vector<Sprite>& sprites) const;

@@ -58,6 +58,30 @@ TEST(Screen, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh) {
   }
 }
 
+TEST(Screen, AnOpaquePictureHidesWhatIsUnderItAndNoMore) {
+  const auto at = [](const Screen& screen, int x, int y, int channel) {
+    return int(pixels_of(screen)[(y * 1000 + x) * 4 + channel]);
+  };
+  enum { blue, green, red };
+  // A green wall lies over a red square, and half a blue one moves over the wall. A wall of whole
+  // pixels hides the red; one whose edge ends within a pixel lets that pixel show it.
+  for (const double width : {400.0, 400.5}) {
+    Stage stage;
+    add_square(stage, {400, 240}, 0xff0000);
+    stage.root().add().picture = solid_picture({0, 0, width, 480}, Colour::rgb(0xff00));
+    Clip& glass = add_square(stage, {350, 220}, 0xff);
+    glass.alpha = 0.5;
+    Screen screen(1000, 480);
+    screen.draw(stage);
+    glass.x = 360;
+    screen.draw(stage);
+    EXPECT_EQ(at(screen, 450, 220, red), 0) << width;
+    EXPECT_NEAR(at(screen, 450, 220, blue), 128, 2) << width;
+    EXPECT_NEAR(at(screen, 450, 220, green), 128, 2) << width;
+    EXPECT_NEAR(at(screen, 500, 220, red), width > 400 ? 96 : 255, 2) << width;
+  }
+}
+
 TEST(Screen, ALongLineOfTextIsDrawnToItsEnd) {
   Stage stage;
   stage.root().add<Text>("text", TextStyle{.size = 10}, std::string(80, 'W')).move_to({400, 240});
