@@ -148,7 +148,7 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
   Rect changed;
   std::vector<Workers::Job> jobs;
   for (const Rect& box : damage) {
-    constexpr double kPixelsWorthAThread = 100'000;
+    constexpr double kPixelsWorthAThread = 30'000;
     const int strips =
         std::clamp(int(box.width * box.height / kPixelsWorthAThread), 1, cache_.workers().width());
     for (int i = 0; i < strips; ++i) {
