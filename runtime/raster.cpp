@@ -17,9 +17,10 @@ std::size_t key_of(const Picture& picture, Point scale, const std::optional<Glow
 }
 
 /// Cuts a picture into work for the threads. A shape costs its time in every tile that it reaches,
-/// so the tiles are few, and wide since cairo works by rows.
+/// so the tiles are few; but each thread keeps the scratch that cairo took for its widest tile, so
+/// a wide picture is cut into as many as four columns.
 std::vector<Rect> tiles_of(int width, int height) {
-  const int columns = std::clamp(width / 300, 1, 2), rows = std::clamp(height / 100, 1, 8);
+  const int columns = std::clamp(width / 300, 1, 4), rows = std::clamp(height / 100, 1, 8);
   std::vector<Rect> tiles;
   for (int row = rows - 1; row >= 0; --row) {
     const int top = height * row / rows, bottom = height * (row + 1) / rows;
