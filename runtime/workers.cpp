@@ -4,40 +4,40 @@
 
 namespace latchkey {
 
-Workers::Workers() {
-  constexpr unsigned kMostThreads = 16;
-  for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostThreads); ++i) {
+Workers::Workers() : Workers(std::min(std::thread::hardware_concurrency(), 16u) - 1) {}
+
+Workers::Workers(unsigned threads) {
+  for (unsigned i = 0; i < threads; ++i) {
     threads_.emplace_back([this](std::stop_token stop) {
       std::unique_lock lock(mutex_);
-      while (jobs_waiting_.wait(lock, stop, [this] { return !queue_.empty(); })) {
-        work_off_queue(lock);
+      // The latest batch first, as one that was given by a job holds that job up.
+      while (jobs_waiting_.wait(lock, stop, [this] { return !batches_.empty(); })) {
+        do_one(*batches_.back(), lock);
       }
     });
   }
 }
 
 void Workers::run(std::vector<Job> jobs) {
+  if (jobs.empty()) return;
+  Batch batch{std::move(jobs)};
   std::unique_lock lock(mutex_);
-  queue_.assign(jobs.rbegin(), jobs.rend());
-  // The caller takes a job too, so no more threads are woken than there are others.
-  for (std::size_t i = 1; i < std::min(queue_.size(), threads_.size() + 1); ++i) {
+  batches_.push_back(&batch);
+  // The giver takes a job too, so no more threads are woken than there are others.
+  for (std::size_t i = 1; i < std::min(batch.jobs.size(), threads_.size() + 1); ++i) {
     jobs_waiting_.notify_one();
   }
-  work_off_queue(lock);
-  all_done_.wait(lock, [this] { return running_ == 0; });
+  while (batch.taken < batch.jobs.size()) do_one(batch, lock);
+  batch_done_.wait(lock, [&] { return batch.done == batch.jobs.size(); });
 }
 
-void Workers::work_off_queue(std::unique_lock<std::mutex>& lock) {
-  while (!queue_.empty()) {
-    const Job job = std::move(queue_.back());
-    queue_.pop_back();
-    ++running_;
-    lock.unlock();
-    job();
-    lock.lock();
-    // Only the caller waits for this; the threads sleep on until there is work again.
-    if (--running_ == 0) all_done_.notify_one();
-  }
+void Workers::do_one(Batch& batch, std::unique_lock<std::mutex>& lock) {
+  const Job& job = batch.jobs[batch.taken++];
+  if (batch.taken == batch.jobs.size()) std::erase(batches_, &batch);
+  lock.unlock();
+  job();
+  lock.lock();
+  if (++batch.done == batch.jobs.size()) batch_done_.notify_all();
 }
 
 }  // namespace latchkey

@@ -8,27 +8,35 @@
 
 namespace latchkey {
 
-/// A few threads that share a batch of drawing jobs with the caller. They last, because a thread's
-/// first text costs it a font set-up.
+/// A few threads that share batches of jobs with those who give them. Several threads may give
+/// batches at once, and a job may give one of its own. The threads last, because a thread's first
+/// text costs it a font set-up.
 class Workers {
  public:
   using Job = std::function<void()>;
 
+  /// As many threads as the machine has cores, counting the one that gives the jobs, up to sixteen.
   Workers();
+  explicit Workers(unsigned threads);
 
   /// The number of jobs that can run at once.
   int width() const { return int(threads_.size()) + 1; }
-  /// Returns when all the jobs are done.
+  /// Returns when all the jobs are done. The jobs must not throw.
   void run(std::vector<Job> jobs);
 
  private:
-  void work_off_queue(std::unique_lock<std::mutex>& lock);
+  struct Batch {
+    std::vector<Job> jobs;
+    std::size_t taken = 0, done = 0;
+  };
+
+  /// Does the next job of the batch.
+  void do_one(Batch& batch, std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
   std::condition_variable_any jobs_waiting_;
-  std::condition_variable all_done_;
-  std::vector<Job> queue_;
-  int running_ = 0;
+  std::condition_variable batch_done_;
+  std::vector<Batch*> batches_;  ///< Those with jobs not yet taken, the latest last.
   std::vector<std::jthread> threads_;
 };
 

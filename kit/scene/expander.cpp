@@ -6,6 +6,7 @@
 
 #include "kit/scene/formula.h"
 #include "kit/scene/values.h"
+#include "runtime/workers.h"
 
 namespace latchkey::kit {
 namespace {
@@ -73,7 +74,8 @@ Figure Expander::expand(const Source& scene) {
   definitions_ = kit_.shading();
   Context context{.clip = staging_.limit, .layer = &back_};
   open_group(context, staging_.camera, "");
-  children(scene.root(), {&scene}, context);
+  Scope scope{&scene};
+  side_by_side(scene.root(), scope, context);
   figure_.back = back_.take_picture(definitions_, staging_.limit);
   figure_.front = front_.take_picture(definitions_, staging_.limit);
   return std::move(figure_);
@@ -90,6 +92,56 @@ void Expander::check_names(const Source& scene) const {
       throw ContentError(scene.where(node), unknown("flag", flag));
     }
   }
+}
+
+void Expander::side_by_side(pugi::xml_node parent, Scope& scope, const Context& context) {
+  const auto binds_names = [](Handler handler) {
+    return handler == &Expander::let || handler == &Expander::definition ||
+           handler == &Expander::defs || handler == &Expander::if_test ||
+           handler == &Expander::when_flag || handler == &Expander::otherwise;
+  };
+  std::vector<Workers::Job> jobs;
+  for (const pugi::xml_node node : parent.children()) {
+    if (node.type() != pugi::node_element) continue;
+    Expander& piece = *pieces_.emplace_back(std::make_unique<Expander>(kit_, staging_));
+    piece.definitions_ = definitions_;
+    piece.clip_boxes_ = clip_boxes_;
+    Context own = context;
+    own.layer = &piece.back_;
+    if (binds_names(handler_for(node.name()))) {
+      piece.element(node, scope, own);
+      definitions_.insert(piece.definitions_.begin(), piece.definitions_.end());
+      clip_boxes_.insert(piece.clip_boxes_.begin(), piece.clip_boxes_.end());
+      continue;
+    }
+    jobs.push_back([&piece, node, scope, own]() mutable {
+      try {
+        piece.element(node, scope, own);
+      } catch (...) {
+        piece.fault_ = std::current_exception();
+      }
+    });
+  }
+  // The pieces take their time unevenly, a room and a live puzzle the most, so that more threads
+  // than this make a scene no sooner; and each would keep a heap of its own.
+  static Workers expanding(3);
+  expanding.run(std::move(jobs));
+  for (const std::unique_ptr<Expander>& piece : pieces_) take_in(*piece);
+}
+
+void Expander::take_in(Expander& piece) {
+  if (piece.fault_) std::rethrow_exception(piece.fault_);
+  back_.append(std::move(piece.back_));
+  front_.append(std::move(piece.front_));
+  definitions_.merge(piece.definitions_);
+  clip_boxes_.merge(piece.clip_boxes_);
+  for (auto& [name, parts] : piece.figure_.puzzles) {
+    std::ranges::move(parts, std::back_inserter(figure_.puzzles[name]));
+  }
+  std::ranges::move(piece.figure_.loose, std::back_inserter(figure_.loose));
+  std::ranges::move(piece.figure_.hotspots, std::back_inserter(figure_.hotspots));
+  figure_.flags_asked.merge(piece.figure_.flags_asked);
+  elements_ += piece.elements_;
 }
 
 void Expander::children(pugi::xml_node parent, Scope scope, const Context& context) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <exception>
+#include <memory>
 
 #include "kit/figure.h"
 #include "kit/kit.h"
@@ -71,6 +73,10 @@ class Expander {
   static Handler handler_for(std::string_view tag);
 
   // expander.cpp: structure.
+  /// Expands each of the elements on an expander of its own, side by side, and then takes in what
+  /// they made, in their order. One that binds names for those after it goes first, at once.
+  void side_by_side(pugi::xml_node parent, Scope& scope, const Context& context);
+  void take_in(Expander& piece);
   void children(pugi::xml_node parent, Scope scope, const Context& context);
   void children(Element& e) { children(e.node, e.scope.inner(), e.context); }
   void element(pugi::xml_node node, Scope& scope, const Context& context);
@@ -125,6 +131,9 @@ class Expander {
   SvgDefinitions definitions_;
   ByName<Rect> clip_boxes_;
   int elements_ = 0;
+  /// Those that expanded the elements of the scene, whose groups its layers hold.
+  std::vector<std::unique_ptr<Expander>> pieces_;
+  std::exception_ptr fault_;  ///< What a piece threw, to be thrown again when it is taken in.
 };
 
 }  // namespace latchkey::kit

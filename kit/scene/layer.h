@@ -14,11 +14,15 @@ struct Group {
 };
 
 /// The shapes of one picture. A scene's groups may reach across several layers, so each shape comes
-/// with the groups that it is in, and the layer opens those that it has not open yet.
+/// with the groups that it is in; the layer opens those that the shape before did not.
 class Layer {
  public:
-  void add(std::string markup, const Rect& box, const Group* group);
-  bool empty() const { return nodes_.empty(); }
+  void add(std::string markup, const Rect& box, const Group* group) {
+    shapes_.push_back({std::move(markup), box, group});
+  }
+  /// Moves all the shapes of `later` to after its own.
+  void append(Layer&& later);
+  bool empty() const { return shapes_.empty(); }
   Rect box() const;
   /// All its shapes as one text.
   std::string markup() const;
@@ -26,8 +30,16 @@ class Layer {
   PicturePtr take_picture(const SvgDefinitions& definitions, const Rect& limit, Point origin = {});
 
  private:
-  std::vector<SvgNode> nodes_;
-  std::vector<const Group*> open_;  ///< The outermost first.
+  struct Shape {
+    std::string markup;
+    Rect box;
+    const Group* group;
+  };
+
+  /// The shapes within their groups, each group around a run of shapes that are in it.
+  std::vector<SvgNode> nodes() &&;
+
+  std::vector<Shape> shapes_;
 };
 
 }  // namespace latchkey::kit

@@ -51,7 +51,10 @@ TEST(Scene, FaultsNameTheirLine) {
       {R"(<path d="M0 0L5"/>)", "expected a number"},
       {R"svg(<circle r="5" fill="url(#none)"/>)svg", "to be defined before it is used"},
       {R"(<define name="a"><a/></define><a/>)", "to come to an end"},
-      {"<g></rect>", "mismatch"}};
+      {"<g></rect>", "mismatch"},
+      // Of two faults, the first is told, though the later element may have been expanded first.
+      {"<rect width=\"5\" height=\"5\" fill=\"wod\"/>\n<rect fill=\"ink\" class=\"a\"/>",
+       "expected a material"}};
   for (const auto& [markup, message] : faults) {
     const std::string scene = std::string("<svg>\n") + markup + "</svg>";
     EXPECT_THAT([&] { kit.figure(Source("scene.svg", scene), {}); },
@@ -84,6 +87,38 @@ TEST(Scene, SlotContentSeesItsOwnFilesNames) {
   const PicturePtr picture = kit.picture(R"(<define name="box" w="1"><slot h="{w + 6}"/></define>
       <let w="40"/><box><rect width="{w}" height="{h}"/></box>)");
   EXPECT_EQ(picture->bounds(), (Rect{0, 0, 40, 7}));
+}
+
+// A scene's elements are expanded side by side, and must come together as if expanded in turn,
+// which they are within a group.
+TEST(Scene, ElementsExpandedSideBySideMakeTheFigureThatTheyMakeInTurn) {
+  const Kit kit(kArt);
+  const std::string elements = R"svg(<let w="40"/>
+      <linearGradient id="dusk" x2="0" y2="1"><stop stop-color="sky"/><stop offset="1"/></linearGradient>
+      <rect width="{w}" height="10" fill="url(#dusk)"/>
+      <if test="{w > 30}"><circle r="5" fill="ink"/></if><else><circle r="50"/></else>
+      <puzzle of="a"><rect width="8" height="8" fill="sky"/>
+        <control name="k" w="10" h="10" faces="2"><rect width="{frame}" height="2"/></control></puzzle>
+      <puzzle of="a" x="100"><rect width="3" height="3"/></puzzle>
+      <hotspot to="b" w="10" h="10"/><hotspot to="c" x="50" w="10" h="10"/>
+      <front><rect y="20" width="30" height="5"/></front><circle r="2" fill="ink"/>)svg";
+  const Staging staging{.puzzles = {{"a", {}}}, .live = {"a"}};
+  const Figure apart = kit.figure(Source("a.svg", "<svg>" + elements + "</svg>"), staging);
+  const Figure in_turn = kit.figure(Source("b.svg", "<svg><g>" + elements + "</g></svg>"), staging);
+  EXPECT_EQ(apart.back->key(), in_turn.back->key());
+  EXPECT_EQ(apart.front->key(), in_turn.front->key());
+  EXPECT_EQ(apart.back->bounds(), (Rect{0, 0, 40, 10}));
+  const auto keys = [](const Figure& figure) {
+    std::vector<std::size_t> keys;
+    for (const Part& part : figure.puzzles.at("a")) {
+      for (const PicturePtr& face : part.faces) keys.push_back(face->key());
+    }
+    return keys;
+  };
+  EXPECT_EQ(keys(apart), keys(in_turn));
+  EXPECT_EQ(keys(apart).size(), 4);
+  ASSERT_EQ(apart.hotspots.size(), 2);
+  EXPECT_EQ(apart.hotspots[1].to, "c");
 }
 
 TEST(Scene, ALivePartMovesAsItsStillDoes) {
