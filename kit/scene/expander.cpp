@@ -6,7 +6,6 @@
 
 #include "kit/scene/formula.h"
 #include "kit/scene/values.h"
-#include "runtime/workers.h"
 
 namespace latchkey::kit {
 namespace {
@@ -100,33 +99,48 @@ void Expander::side_by_side(pugi::xml_node parent, Scope& scope, const Context& 
            handler == &Expander::defs || handler == &Expander::if_test ||
            handler == &Expander::when_flag || handler == &Expander::otherwise;
   };
+  const std::size_t first = pieces_.size();
   std::vector<Workers::Job> jobs;
   for (const pugi::xml_node node : parent.children()) {
     if (node.type() != pugi::node_element) continue;
-    Expander& piece = *pieces_.emplace_back(std::make_unique<Expander>(kit_, staging_));
-    piece.definitions_ = definitions_;
-    piece.clip_boxes_ = clip_boxes_;
+    Expander& piece = this->piece();
     Context own = context;
     own.layer = &piece.back_;
     if (binds_names(handler_for(node.name()))) {
       piece.element(node, scope, own);
       definitions_.insert(piece.definitions_.begin(), piece.definitions_.end());
       clip_boxes_.insert(piece.clip_boxes_.begin(), piece.clip_boxes_.end());
-      continue;
+    } else {
+      jobs.push_back(
+          on(piece, [&piece, node, scope, own]() mutable { piece.element(node, scope, own); }));
     }
-    jobs.push_back([&piece, node, scope, own]() mutable {
-      try {
-        piece.element(node, scope, own);
-      } catch (...) {
-        piece.fault_ = std::current_exception();
-      }
-    });
   }
+  join(std::move(jobs), first);
+}
+
+Expander& Expander::piece() {
+  Expander& piece = *pieces_.emplace_back(std::make_unique<Expander>(kit_, staging_));
+  piece.definitions_ = definitions_;
+  piece.clip_boxes_ = clip_boxes_;
+  return piece;
+}
+
+Workers::Job Expander::on(Expander& piece, std::function<void()> work) {
+  return [&piece, work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      piece.fault_ = std::current_exception();
+    }
+  };
+}
+
+void Expander::join(std::vector<Workers::Job> jobs, std::size_t first) {
   // The pieces take their time unevenly, a room and a live puzzle the most, so that more threads
   // than this make a scene no sooner; and each would keep a heap of its own.
   static Workers expanding(3);
   expanding.run(std::move(jobs));
-  for (const std::unique_ptr<Expander>& piece : pieces_) take_in(*piece);
+  for (std::size_t i = first; i < pieces_.size(); ++i) take_in(*pieces_[i]);
 }
 
 void Expander::take_in(Expander& piece) {

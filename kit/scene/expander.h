@@ -9,6 +9,7 @@
 #include "kit/scene/layer.h"
 #include "kit/scene/lettering.h"
 #include "kit/scene/source.h"
+#include "runtime/workers.h"
 
 namespace latchkey::kit {
 
@@ -76,6 +77,12 @@ class Expander {
   /// Expands each of the elements on an expander of its own, side by side, and then takes in what
   /// they made, in their order. One that binds names for those after it goes first, at once.
   void side_by_side(pugi::xml_node parent, Scope& scope, const Context& context);
+  /// A new expander for a piece of this one's work, which knows what this one has defined.
+  Expander& piece();
+  /// A job that does the work on its piece, keeping what the work throws for `join`.
+  static Workers::Job on(Expander& piece, std::function<void()> work);
+  /// Does the jobs side by side, and then takes in the pieces from `first` on, in their order.
+  void join(std::vector<Workers::Job> jobs, std::size_t first);
   void take_in(Expander& piece);
   void children(pugi::xml_node parent, Scope scope, const Context& context);
   void children(Element& e) { children(e.node, e.scope.inner(), e.context); }

@@ -74,14 +74,14 @@ void Expander::control(Element& e) {
     throw BadValue(fmt::format("expected 1 to {} faces, and one of them shown", kMostFaces));
   }
   open_group(e);
-  const auto draw_face = [&](int frame, const Context& context) {
+  const auto draw_face = [&](Expander& expander, int frame, const Context& context) {
     Scope scope = e.scope.inner();
     scope.names.emplace_back("frame", std::to_string(frame));
-    children(e.node, std::move(scope), context);
+    expander.children(e.node, std::move(scope), context);
   };
   // A loose control is live by its own name; one of a puzzle, with the puzzle.
   if (!e.context.parts && (e.context.facts || !staging_.live.contains(name))) {
-    if (shows > 0) draw_face(int(shows), e.context);
+    if (shows > 0) draw_face(*this, int(shows), e.context);
     return;
   }
 
@@ -91,14 +91,23 @@ void Expander::control(Element& e) {
   part.at = e.context.to_stage(Point{});
   part.area = e.context.to_stage(size).moved(part.at * -1);
   part.shows = int(shows);
-  Layer layer;
-  Context still = e.context;
-  still.layer = &layer;
-  still.parts = nullptr;
+  // Each face is a picture of its own, so they are drawn side by side.
+  part.faces.resize(std::size_t(faces));
+  const std::size_t first = pieces_.size();
+  std::vector<Workers::Job> jobs;
   for (int frame = 1; frame <= faces; ++frame) {
-    draw_face(frame, still);
-    part.faces.push_back(layer.take_picture(definitions_, kStageArea.grown(kWings), part.at));
+    Expander& piece = this->piece();
+    jobs.push_back(on(piece, [&, &piece = piece, frame] {
+      Layer layer;
+      Context still = e.context;
+      still.layer = &layer;
+      still.parts = nullptr;
+      draw_face(piece, frame, still);
+      part.faces[std::size_t(frame - 1)] =
+          layer.take_picture(piece.definitions_, kStageArea.grown(kWings), part.at);
+    }));
   }
+  join(std::move(jobs), first);
   (e.context.parts ? *e.context.parts : figure_.loose).push_back(std::move(part));
 }
 

@@ -117,6 +117,11 @@ TEST(Scene, ElementsExpandedSideBySideMakeTheFigureThatTheyMakeInTurn) {
   };
   EXPECT_EQ(keys(apart), keys(in_turn));
   EXPECT_EQ(keys(apart).size(), 4);
+  // A control's faces are drawn side by side too.
+  const Part& control = apart.puzzles.at("a").at(1);
+  ASSERT_EQ(control.name, "k");
+  EXPECT_EQ(control.faces.at(0)->bounds().width, 1);
+  EXPECT_EQ(control.faces.at(1)->bounds().width, 2);
   ASSERT_EQ(apart.hotspots.size(), 2);
   EXPECT_EQ(apart.hotspots[1].to, "c");
 }
