@@ -138,7 +138,7 @@ class Expander {
   SvgDefinitions definitions_;
   ByName<Rect> clip_boxes_;
   int elements_ = 0;
-  /// Those that expanded the elements of the scene, whose groups its layers hold.
+  /// Those that did pieces of its work, whose groups its layers may hold.
   std::vector<std::unique_ptr<Expander>> pieces_;
   std::exception_ptr fault_;  ///< What a piece threw, to be thrown again when it is taken in.
 };
