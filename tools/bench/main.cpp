@@ -49,8 +49,9 @@ int main(int argc, char** argv) try {
   report("return_p95_ms", survey.returns, 0.95, 8);
   report("frame_p95_ms", survey.frames, 0.95, 4);
   const std::vector<double>& memory = survey.peak_megabytes;
-  report("peak_memory_mb", std::ranges::max(memory), 120,
-         fmt::format("by level: {:.0f}", fmt::join(memory, " ")));
+  report("peak_memory_mb", std::max(std::ranges::max(memory), survey.between_levels_megabytes), 120,
+         fmt::format("by level: {:.0f}; between levels: {:.0f}", fmt::join(memory, " "),
+                     survey.between_levels_megabytes));
   report("last_level_memory_mb", memory.back(), memory[std::min<std::size_t>(2, memory.size() - 1)],
          "the budget is the third level's");
   try {

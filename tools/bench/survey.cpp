@@ -43,8 +43,6 @@ bool is_view(const Clip& game, const std::string& label) {
 }
 
 void play(Session& session, Screen& screen, int level, Survey& survey) {
-  session.turn_to(level);
-  screen.draw(session.stage());
   Stopwatch watch;
   Clip& game = session.load(level);
   screen.draw(session.stage());
@@ -92,6 +90,11 @@ Survey Survey::take(const std::vector<int>& levels) {
   screen.draw(session.stage());
   survey.start.add(watch.lap(), "from the start of main");
   for (const int level : levels) {
+    session.turn_to(level);
+    screen.draw(session.stage());
+    // A level's peak counts from here, where the level before it has gone.
+    survey.between_levels_megabytes =
+        std::max(survey.between_levels_megabytes, tools::peak_megabytes());
     play(session, screen, level, survey);
     session.device().take_record();
     survey.peak_megabytes.push_back(tools::peak_megabytes());

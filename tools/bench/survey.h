@@ -30,7 +30,8 @@ struct Survey {
   static Survey take(const std::vector<int>& levels);
 
   Timings start, loads, first_entries, returns, frames;
-  std::vector<double> peak_megabytes;  ///< While each level was played.
+  std::vector<double> peak_megabytes;   ///< While each level was loaded and played.
+  double between_levels_megabytes = 0;  ///< The most, in the shell before and between levels.
 };
 
 /// The share of a core, in per cent, that the game's window takes while it idles in a room.
