@@ -27,14 +27,20 @@ class Stopwatch {
   std::chrono::steady_clock::time_point mark_ = std::chrono::steady_clock::now();
 };
 
-/// The most memory that the process has held since this was last asked.
-double peak_megabytes() {
+/// A figure in kilobytes from the kernel's account of this process, in megabytes.
+double megabytes(const std::string& name) {
   std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) continue;
+  for (std::string word; status >> word && word != name + ":";) continue;
   double kilobytes = 0;
   status >> kilobytes;
-  std::ofstream("/proc/self/clear_refs") << 5;  // Linux's way to start the peak afresh.
   return kilobytes / 1024;
+}
+
+/// The most memory that the process has held since this was last asked.
+double peak_megabytes() {
+  const double peak = megabytes("VmHWM");
+  std::ofstream("/proc/self/clear_refs") << 5;  // Linux's way to start the peak afresh.
+  return peak;
 }
 
 bool is_view(const Clip& game, const std::string& label) {
@@ -98,6 +104,9 @@ Survey Survey::take(const std::vector<int>& levels) {
     play(session, screen, level, survey);
     session.device().take_record();
     survey.peak_megabytes.push_back(tools::peak_megabytes());
+    session.go_to_level_select();
+    screen.draw(session.stage());
+    survey.held_megabytes.push_back(megabytes("VmRSS"));
   }
   return survey;
 }

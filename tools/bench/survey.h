@@ -1,27 +1,38 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace latchkey::tools {
 
-/// Times in milliseconds. There are tens of thousands, and their memory counts as the game's, so
-/// only the slowest keeps what it was the time of.
+/// Times in milliseconds, counted to the hundredth. There are tens of thousands, and the memory
+/// that counts them is part of the game's figures, so it is taken once, at the start.
 class Timings {
  public:
   void add(double milliseconds, const std::string& what) {
-    if (all_.empty() || milliseconds > all_.back()) slowest_ = what;
-    all_.insert(std::ranges::upper_bound(all_, milliseconds), float(milliseconds));
+    if (milliseconds > slowest_) slowest_ = milliseconds, slowest_what_ = what;
+    ++counts_[std::min(std::size_t(milliseconds / kStep), counts_.size() - 1)];
+    ++count_;
   }
   /// With `share` 0.95, the 95th percentile; with 1, the slowest.
-  double at(double share) const { return all_.at(std::size_t(share * double(all_.size() - 1))); }
-  std::size_t count() const { return all_.size(); }
-  const std::string& slowest() const { return slowest_; }
+  double at(double share) const {
+    if (share >= 1) return slowest_;
+    std::size_t passed = std::size_t(share * double(count_ - 1)) + 1;
+    std::size_t step = 0;
+    while (passed > counts_[step]) passed -= counts_[step++];
+    return double(step + 1) * kStep;
+  }
+  std::size_t count() const { return count_; }
+  const std::string& slowest() const { return slowest_what_; }
 
  private:
-  std::vector<float> all_;  ///< In rising order.
-  std::string slowest_;
+  static constexpr double kStep = 0.01;
+  std::vector<std::uint32_t> counts_ = std::vector<std::uint32_t>(20'000);  ///< For each step.
+  std::size_t count_ = 0;
+  double slowest_ = 0;
+  std::string slowest_what_;
 };
 
 /// What it costs to start the game and play its levels one after another, at 1600 by 960, drawing
@@ -31,6 +42,7 @@ struct Survey {
 
   Timings start, loads, first_entries, returns, frames;
   std::vector<double> peak_megabytes;   ///< While each level was loaded and played.
+  std::vector<double> held_megabytes;   ///< At level select, once each level has gone.
   double between_levels_megabytes = 0;  ///< The most, in the shell before and between levels.
 };
 
