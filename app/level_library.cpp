@@ -35,6 +35,6 @@ std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage
   throw std::runtime_error("no such module: " + name);
 }
 
-void LevelLibrary::unloaded() { platform::release_freed_memory(); }
+void LevelLibrary::unloading() { platform::release_freed_memory(); }
 
 }  // namespace latchkey::app

@@ -15,7 +15,7 @@ class LevelLibrary : public ModuleLibrary {
 
   Cover cover(const std::string& name) override;
   std::unique_ptr<Module> load(const std::string& name, Stage& stage) override;
-  void unloaded() override;
+  void unloading() override;
 
  private:
   std::filesystem::path share_folder_;

@@ -4,11 +4,11 @@
 
 namespace latchkey::platform {
 
-void release_freed_memory() {
-  malloc_trim(0);
-  mallopt(M_TRIM_THRESHOLD, 128 << 10);
-}
+void release_freed_memory() { mallopt(M_TRIM_THRESHOLD, 128 << 10); }
 
-void keep_freed_memory() { mallopt(M_TRIM_THRESHOLD, 16 << 20); }
+void keep_freed_memory() {
+  malloc_trim(0);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+}
 
 }  // namespace latchkey::platform

@@ -4,11 +4,10 @@
 /// any level ever made it. Pages cost time to get back, so they are given up only between levels.
 namespace latchkey::platform {
 
-/// Gives back what is free now, in every thread's heap, and from now on whichever thread frees
-/// memory gives it back to the system.
+/// From now on, whichever thread frees memory gives it back to the system.
 void release_freed_memory();
 
-/// From now on, keeps freed memory for the next picture.
+/// Gives back what is free now, and from now on keeps freed memory for the next picture.
 void keep_freed_memory();
 
 }  // namespace latchkey::platform

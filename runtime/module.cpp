@@ -32,9 +32,7 @@ Loader::Loader(Stage& stage, ModuleLibrary& library, std::string module_name, Ac
   });
 }
 
-Loader::~Loader() {
-  free_children();
-  library_.unloaded();
-}
+// The module is a child, so it is freed after this.
+Loader::~Loader() { library_.unloading(); }
 
 }  // namespace latchkey

@@ -7,7 +7,7 @@ namespace {
 
 class FakeModule : public Module {
  public:
-  FakeModule(Stage& stage, bool& freed) : Module(stage), freed_(freed) {
+  explicit FakeModule(Stage& stage) : Module(stage) {
     Clip& game = add("gameMc");
     game.area = kStageArea;
     int frame = 0;
@@ -21,10 +21,6 @@ class FakeModule : public Module {
     }
     return cards;
   }
-  ~FakeModule() override { freed_ = true; }
-
- private:
-  bool& freed_;
 };
 
 }  // namespace
@@ -37,8 +33,7 @@ Cover FakeLibrary::cover(const std::string& name) {
 std::unique_ptr<Module> FakeLibrary::load(const std::string& name, Stage& stage) {
   if (broken) throw std::runtime_error(name + " is broken");
   loaded.push_back(name);
-  module_freed_ = false;
-  return std::make_unique<FakeModule>(stage, module_freed_);
+  return std::make_unique<FakeModule>(stage);
 }
 
 }  // namespace latchkey::testing

@@ -14,14 +14,9 @@ class FakeLibrary : public ModuleLibrary {
  public:
   bool broken = false;  ///< While set, loading throws.
   std::vector<std::string> loaded, covers_asked;
-  std::vector<bool> unloads;  ///< For each, whether the module had been freed by then.
 
   Cover cover(const std::string& name) override;
   std::unique_ptr<Module> load(const std::string& name, Stage& stage) override;
-  void unloaded() override { unloads.push_back(module_freed_); }
-
- private:
-  bool module_freed_ = false;
 };
 
 }  // namespace latchkey::testing
