@@ -16,13 +16,14 @@ class Timings {
     ++counts_[std::min(std::size_t(milliseconds / kStep), counts_.size() - 1)];
     ++count_;
   }
-  /// With `share` 0.95, the 95th percentile; with 1, the slowest.
+  /// With `share` 0.95, the 95th percentile, rounded up; with 1, the slowest; 0 if there are none.
   double at(double share) const {
-    if (share >= 1) return slowest_;
+    if (share >= 1 || count_ == 0) return slowest_;
     std::size_t passed = std::size_t(share * double(count_ - 1)) + 1;
     std::size_t step = 0;
     while (passed > counts_[step]) passed -= counts_[step++];
-    return double(step + 1) * kStep;
+    // The last step also counts all that are slower, so only the slowest bounds it.
+    return step + 1 == counts_.size() ? slowest_ : std::min(double(step + 1) * kStep, slowest_);
   }
   std::size_t count() const { return count_; }
   const std::string& slowest() const { return slowest_what_; }
