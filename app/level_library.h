@@ -16,6 +16,7 @@ class LevelLibrary : public ModuleLibrary {
   Cover cover(const std::string& name) override;
   std::unique_ptr<Module> load(const std::string& name, Stage& stage) override;
   void unloading() override;
+  void unloaded() override;
 
  private:
   std::filesystem::path share_folder_;

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <functional>
-#include <thread>
 
 #include "kit/controls.h"
 #include "kit/look.h"
 #include "kit/scene/expander.h"
+#include "runtime/workers.h"
 
 namespace latchkey::kit {
 
@@ -16,26 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Does the jobs on as many threads as the machine has, and then throws the first of their faults
-/// in their order. The threads end with the jobs, and with them the memory that each keeps to hand.
+/// Does the jobs side by side, and then throws the first of their faults in their order.
 void do_side_by_side(const std::vector<std::function<void()>>& jobs) {
   std::vector<std::exception_ptr> faults(jobs.size());
-  std::atomic<std::size_t> next = 0;
-  const auto work = [&] {
-    for (std::size_t i; (i = next++) < jobs.size();) {
+  std::vector<Workers::Job> catching;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    catching.push_back([&, i] {
       try {
         jobs[i]();
       } catch (...) {
         faults[i] = std::current_exception();
       }
-    }
-  };
-  const std::size_t threads =
-      std::min<std::size_t>(std::thread::hardware_concurrency(), jobs.size());
-  std::vector<std::jthread> helpers;
-  for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(work);
-  work();
-  helpers.clear();
+    });
+  }
+  Workers::shared().run(std::move(catching));
   for (const std::exception_ptr& fault : faults) {
     if (fault) std::rethrow_exception(fault);
   }

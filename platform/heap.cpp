@@ -6,9 +6,8 @@ namespace latchkey::platform {
 
 void release_freed_memory() { mallopt(M_TRIM_THRESHOLD, 128 << 10); }
 
-void keep_freed_memory() {
-  malloc_trim(0);
-  mallopt(M_TRIM_THRESHOLD, 16 << 20);
-}
+void give_back_freed_memory() { malloc_trim(0); }
+
+void keep_freed_memory() { mallopt(M_TRIM_THRESHOLD, 16 << 20); }
 
 }  // namespace latchkey::platform

@@ -4,10 +4,13 @@
 /// any level ever made it. Pages cost time to get back, so they are given up only between levels.
 namespace latchkey::platform {
 
-/// From now on, whichever thread frees memory gives it back to the system.
+/// From now on, whichever thread frees memory at the end of its heap gives it back to the system.
 void release_freed_memory();
 
-/// Gives back what is free now, and from now on keeps freed memory for the next picture.
+/// Gives back the free pages within every heap, which freeing alone leaves.
+void give_back_freed_memory();
+
+/// From now on, keeps freed memory for the next picture.
 void keep_freed_memory();
 
 }  // namespace latchkey::platform

@@ -59,6 +59,11 @@ void Clip::remove_children() {
   while (!children_.empty()) children_.back()->remove();
 }
 
+void Clip::free_children() {
+  end();
+  children_.clear();
+}
+
 void Clip::end() {
   life_.reset();
   for (const auto& child : children_) child->end();

@@ -167,6 +167,8 @@ class Clip {
  protected:
   /// Called on entering any frame, before its script: the place to pose an animation.
   virtual void show_frame() {}
+  /// Frees the children now, for a clip that is being freed and must outlive them.
+  void free_children();
 
  private:
   friend class Stage;

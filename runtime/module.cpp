@@ -32,7 +32,10 @@ Loader::Loader(Stage& stage, ModuleLibrary& library, std::string module_name, Ac
   });
 }
 
-// The module is a child, so it is freed after this.
-Loader::~Loader() { library_.unloading(); }
+Loader::~Loader() {
+  library_.unloading();
+  free_children();
+  library_.unloaded();
+}
 
 }  // namespace latchkey

@@ -49,8 +49,9 @@ class ModuleLibrary {
   virtual Cover cover(const std::string& name) = 0;
   /// Throws, with the reason, if the module is missing or broken.
   virtual std::unique_ptr<Module> load(const std::string& name, Stage& stage) = 0;
-  /// Called as a loader goes, before the memory of the module that it held is freed.
+  /// Called as a loader goes, before the module that it held is freed, and again once it has been.
   virtual void unloading() {}
+  virtual void unloaded() {}
 };
 
 /// Loads one module and then holds it as its child. Removing the loader unloads the module with

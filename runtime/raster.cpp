@@ -122,7 +122,7 @@ RasterPtr RasterCache::request(const PicturePtr& picture, Point scale,
 }
 
 void RasterCache::finish() {
-  workers_.run(std::exchange(painting_, {}));
+  Workers::shared().run(std::exchange(painting_, {}));
   for (const auto& job : std::exchange(finishing_, {})) job();
 }
 

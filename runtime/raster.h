@@ -40,8 +40,6 @@ class RasterCache {
   /// Draws what was requested.
   void finish();
 
-  Workers& workers() { return workers_; }
-
  private:
   struct Entry {
     RasterPtr raster;
@@ -55,7 +53,6 @@ class RasterCache {
   std::shared_ptr<PixelArena> arena_;
   long uses_ = 0;
   std::vector<Workers::Job> painting_, finishing_;
-  Workers workers_;
 };
 
 /// Strip `index` of `count` upright strips that cover a box of whole pixels.

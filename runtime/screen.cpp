@@ -150,13 +150,13 @@ Rect Screen::draw(const Stage& stage, Finish finish) {
   for (const Rect& box : damage) {
     constexpr double kPixelsWorthAThread = 30'000;
     const int strips =
-        std::clamp(int(box.width * box.height / kPixelsWorthAThread), 1, cache_.workers().width());
+        std::clamp(int(box.width * box.height / kPixelsWorthAThread), 1, Workers::shared().width());
     for (int i = 0; i < strips; ++i) {
       jobs.push_back([this, part = band_of(box, i, strips)] { composite(part); });
     }
     changed = changed.united(box);
   }
-  cache_.workers().run(std::move(jobs));
+  Workers::shared().run(std::move(jobs));
   cairo_surface_mark_dirty(surface_.get());
   return changed;
 }

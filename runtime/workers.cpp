@@ -4,10 +4,21 @@
 
 namespace latchkey {
 
-Workers::Workers() : Workers(std::min(std::thread::hardware_concurrency(), 16u) - 1) {}
+Workers::Workers(unsigned threads) { start(threads); }
 
-Workers::Workers(unsigned threads) {
-  for (unsigned i = 0; i < threads; ++i) {
+Workers& Workers::shared() {
+  static Workers threads(std::clamp(std::thread::hardware_concurrency(), 1u, 16u) - 1);
+  return threads;
+}
+
+void Workers::renew() {
+  const std::size_t threads = threads_.size();
+  threads_.clear();
+  start(threads);
+}
+
+void Workers::start(std::size_t threads) {
+  for (std::size_t i = 0; i < threads; ++i) {
     threads_.emplace_back([this](std::stop_token stop) {
       std::unique_lock lock(mutex_);
       // The latest batch first, as one that was given by a job holds that job up.

@@ -136,10 +136,7 @@ Workers::Job Expander::on(Expander& piece, std::function<void()> work) {
 }
 
 void Expander::join(std::vector<Workers::Job> jobs, std::size_t first) {
-  // The pieces take their time unevenly, a room and a live puzzle the most, so that more threads
-  // than this make a scene no sooner; and each would keep a heap of its own.
-  static Workers expanding(3);
-  expanding.run(std::move(jobs));
+  Workers::shared().run(std::move(jobs));
   for (std::size_t i = first; i < pieces_.size(); ++i) take_in(*pieces_[i]);
 }
 

@@ -13,6 +13,8 @@ TEST_F(Hosting, ALevelThatReachesItsEndIsCompletedAndUnloaded) {
   view("end");
   EXPECT_EQ(screen(), "level");
   EXPECT_FALSE(finger.find("gameMc"));
+  // The library hears of it as the level goes, and again once its memory is free to give back.
+  EXPECT_THAT(library.unloads, ElementsAre(false, true));
   EXPECT_EQ(device.music, "");
   EXPECT_EQ(saved()["levelCompletedPoints_2"], true);
   EXPECT_EQ(saved()["Walkthrough_2"], true);

@@ -7,7 +7,7 @@ namespace {
 
 class FakeModule : public Module {
  public:
-  explicit FakeModule(Stage& stage) : Module(stage) {
+  FakeModule(Stage& stage, bool& freed) : Module(stage), freed_(freed) {
     Clip& game = add("gameMc");
     game.area = kStageArea;
     int frame = 0;
@@ -21,6 +21,10 @@ class FakeModule : public Module {
     }
     return cards;
   }
+  ~FakeModule() override { freed_ = true; }
+
+ private:
+  bool& freed_;
 };
 
 }  // namespace
@@ -33,7 +37,8 @@ Cover FakeLibrary::cover(const std::string& name) {
 std::unique_ptr<Module> FakeLibrary::load(const std::string& name, Stage& stage) {
   if (broken) throw std::runtime_error(name + " is broken");
   loaded.push_back(name);
-  return std::make_unique<FakeModule>(stage);
+  module_freed_ = false;
+  return std::make_unique<FakeModule>(stage, module_freed_);
 }
 
 }  // namespace latchkey::testing
