@@ -1,7 +1,8 @@
 #pragma once
 
-/// Each drawing thread has a heap of its own, which would stay as large as the hardest picture of
-/// any level ever made it. Pages cost time to get back, so they are given up only between levels.
+/// Each of the shared threads has a heap of its own, which would stay as large as the hardest
+/// picture of any level ever made it. Pages cost time to get back, so they are given up only
+/// between levels.
 namespace latchkey::platform {
 
 /// From now on, whichever thread frees memory at the end of its heap gives it back to the system.
