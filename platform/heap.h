@@ -5,13 +5,14 @@
 /// between levels.
 namespace latchkey::platform {
 
-/// From now on, whichever thread frees memory at the end of its heap gives it back to the system.
+/// From now on, whichever thread frees memory at the end of its heap gives all of it back to the
+/// system, and a heap grows by no more than it needs.
 void release_freed_memory();
 
 /// Gives back the free pages within every heap, which freeing alone leaves.
 void give_back_freed_memory();
 
-/// From now on, keeps freed memory for the next picture.
+/// From now on, keeps freed memory for the next picture, and grows a heap by more than it needs.
 void keep_freed_memory();
 
 }  // namespace latchkey::platform
