@@ -9,10 +9,11 @@ namespace latchkey::platform {
 /// system, and a heap grows by no more than it needs.
 void release_freed_memory();
 
-/// Gives back the free pages within every heap, which freeing alone leaves.
-void give_back_freed_memory();
-
 /// From now on, keeps freed memory for the next picture, and grows a heap by more than it needs.
 void keep_freed_memory();
+
+/// Unless freed memory is being kept, gives back the free pages within every heap, which freeing
+/// alone leaves: for when a level has gone, and for when the screen stands still.
+void give_back_freed_memory();
 
 }  // namespace latchkey::platform

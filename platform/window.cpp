@@ -8,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/heap.h"
 #include "platform/player_input.h"
 
 namespace latchkey::platform {
@@ -23,7 +24,8 @@ constexpr Milliseconds kLongestStep{500};
 
 /// Once the screen has stood still for this many frames, the window wakes for only every fourth
 /// frame, and shows what it brings a little late, as an idle game should cost next to nothing.
-/// Input still wakes it at once, and the game's own time runs as before.
+/// Input still wakes it at once, and the game's own time runs as before. Between levels, the game
+/// then gives back the memory that drawing left free.
 constexpr int kQuietFramesBeforeDrowsing = 8, kFramesPerDrowsyWake = 4;
 
 [[noreturn]] void fail(std::string_view what) {
@@ -95,6 +97,7 @@ void Window::run(Stage& stage, Screen& screen, const std::function<bool()>& fini
     show_cursor(stage.shows_hand_cursor());
 
     quiet_frames = changed ? 0 : quiet_frames + 1;
+    if (quiet_frames == kQuietFramesBeforeDrowsing) give_back_freed_memory();
     const int frames = quiet_frames >= kQuietFramesBeforeDrowsing ? kFramesPerDrowsyWake : 1;
     const double idle = stage.tweening() ? 0
                                          : stage.next_event(frames) - stage.now() -

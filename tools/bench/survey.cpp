@@ -7,6 +7,7 @@
 #include <set>
 
 #include "level21/top_clip.h"
+#include "platform/heap.h"
 #include "platform/window.h"
 #include "runtime/screen.h"
 #include "tools/player21/player21.h"
@@ -106,6 +107,8 @@ Survey Survey::take(const std::vector<int>& levels) {
     survey.peak_megabytes.push_back(tools::peak_megabytes());
     session.go_to_level_select();
     screen.draw(session.stage());
+    // As the window does once the screen stands still.
+    platform::give_back_freed_memory();
     survey.held_megabytes.push_back(megabytes("VmRSS"));
   }
   return survey;
