@@ -12,23 +12,17 @@ namespace {
 
 using Path = std::unique_ptr<cairo_path_t, FreeWith<cairo_path_destroy>>;
 
-/// All text is set at this one size, in pixels, and its outlines are then scaled to the size asked
-/// for. Pango rounds to whole pixels, which never shows at this size; and it looks up and keeps a
-/// face's fonts for each size, on threads of its own, so that every new size would cost a search
-/// and leave memory behind.
-constexpr double kTypeSize = 256;
-
-/// The size of one pixel of set type, in units.
-double unit_of(const TextStyle& style) { return style.size / kTypeSize; }
+/// Text is laid out this many times too large, so that Pango's rounding to pixels never shows.
+constexpr double kOversize = 8;
 
 /// Laid-out text as outlines, which are as sharp at one scale as at another.
 class TextPicture : public Picture {
  public:
-  TextPicture(Path outlines, double unit, Colour colour, Rect bounds, std::size_t key)
-      : Picture(bounds, key), outlines_(std::move(outlines)), unit_(unit), colour_(colour) {}
+  TextPicture(Path outlines, Colour colour, Rect bounds, std::size_t key)
+      : Picture(bounds, key), outlines_(std::move(outlines)), colour_(colour) {}
 
   void paint(cairo_t* context, const Rect&) const override {
-    cairo_scale(context, unit_, unit_);
+    cairo_scale(context, 1 / kOversize, 1 / kOversize);
     cairo_append_path(context, outlines_.get());
     set_colour(context, colour_);
     cairo_fill(context);
@@ -36,33 +30,31 @@ class TextPicture : public Picture {
 
  private:
   Path outlines_;
-  double unit_;
   Colour colour_;
 };
 
 void apply(const TextStyle& style, PangoLayout* layout) {
   const std::unique_ptr<PangoFontDescription, FreeWith<pango_font_description_free>> font(
       pango_font_description_from_string(style.font.c_str()));
-  pango_font_description_set_absolute_size(font.get(), kTypeSize * PANGO_SCALE);
+  pango_font_description_set_absolute_size(font.get(), style.size * kOversize * PANGO_SCALE);
   pango_layout_set_font_description(layout, font.get());
   // Vollkorn's own figures are old-style, in which "10" reads as "Io".
   const std::unique_ptr<PangoAttrList, FreeWith<pango_attr_list_unref>> attributes(
       pango_attr_list_new());
   pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("lnum"));
   pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(
-                                               int(style.spacing / unit_of(style) * PANGO_SCALE)));
+                                               int(style.spacing * kOversize * PANGO_SCALE)));
   pango_layout_set_attributes(layout, attributes.get());
   constexpr PangoAlignment kAlignments[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER,
                                             PANGO_ALIGN_RIGHT};
   pango_layout_set_alignment(layout, kAlignments[static_cast<int>(style.align)]);
-  if (style.wrap > 0)
-    pango_layout_set_width(layout, int(style.wrap / unit_of(style) * PANGO_SCALE));
+  if (style.wrap > 0) pango_layout_set_width(layout, int(style.wrap * kOversize * PANGO_SCALE));
 }
 
 /// Where the origin is, up and down the text.
 enum class Hang { top, middle, base_line };
 
-/// Outlines in pixels of set type, and the box that they are in, in units.
+/// Outlines at the oversize, and the box that they are in at their true size.
 std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, Hang hang) {
   // Text is set on whichever thread needs it, but with one font map, so that the fonts and their
   // glyphs are loaded and kept once. A font map is not for threads to share, so it takes turns.
@@ -91,7 +83,7 @@ std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, 
   pango_cairo_layout_path(context.get(), layout.get());
 
   const auto in_units = [&](const PangoRectangle& r) {
-    return Matrix::scaling(unit_of(style), unit_of(style))(
+    return Matrix::scaling(1 / kOversize, 1 / kOversize)(
         Rect{corner.x + r.x, corner.y + r.y, double(r.width), double(r.height)});
   };
   return {Path(cairo_copy_path(context.get())), in_units(lines).united(in_units(ink))};
@@ -100,7 +92,7 @@ std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, 
 PicturePtr lay_out(const std::string& text, const TextStyle& style) {
   auto [outlines, bounds] = set_type(text, style, style.wrap > 0 ? Hang::top : Hang::middle);
   return std::make_shared<TextPicture>(
-      std::move(outlines), unit_of(style), style.colour, bounds,
+      std::move(outlines), style.colour, bounds,
       hash_of(text, style.font, style.size, style.spacing, hash_of(style.colour), hash_of(bounds)));
 }
 
@@ -114,7 +106,7 @@ std::vector<PathStep> outlines_of(const std::string& text, const TextStyle& styl
     PathStep& step = steps.emplace_back("MLCZ"[header.type]);
     for (int k = 1; k < header.length; ++k) {
       const auto& point = path->data[i + k].point;
-      step.points.push_back(Point{point.x, point.y} * unit_of(style));
+      step.points.push_back(Point{point.x, point.y} * (1 / kOversize));
     }
   }
   // Cairo leaves the pen lifted after the last letter.
