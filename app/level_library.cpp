@@ -5,6 +5,7 @@
 #include "engine/top_clip.h"
 #include "level21/top_clip.h"
 #include "platform/heap.h"
+#include "runtime/text.h"
 #include "runtime/workers.h"
 
 namespace latchkey::app {
@@ -39,6 +40,8 @@ std::unique_ptr<Module> LevelLibrary::load(const std::string& name, Stage& stage
 void LevelLibrary::unloading() { platform::release_freed_memory(); }
 
 void LevelLibrary::unloaded() {
+  // A level sets its text at sizes of its own, and the fonts for each size would be kept for good.
+  forget_fonts();
   // The threads go first, so that the freed memory that they keep to hand is given back too.
   Workers::shared().renew();
   platform::give_back_freed_memory();

@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <mutex>
+#include <utility>
 
 #include "runtime/cairo_handles.h"
 #include "runtime/hash.h"
@@ -54,13 +55,16 @@ void apply(const TextStyle& style, PangoLayout* layout) {
 /// Where the origin is, up and down the text.
 enum class Hang { top, middle, base_line };
 
+// Text is set on whichever thread needs it, but with one font map, so that the fonts and their
+// glyphs are loaded once, not once for each thread. A font map is not for threads to share, so it
+// takes turns.
+std::mutex taking_turns;
+PangoFontMap* fonts = nullptr;  ///< Made when text is first set, and again once forgotten.
+
 /// Outlines at the oversize, and the box that they are in at their true size.
 std::pair<Path, Rect> set_type(const std::string& text, const TextStyle& style, Hang hang) {
-  // Text is set on whichever thread needs it, but with one font map, so that the fonts and their
-  // glyphs are loaded and kept once. A font map is not for threads to share, so it takes turns.
-  static std::mutex taking_turns;
-  static PangoFontMap* const fonts = pango_cairo_font_map_new();
   const std::lock_guard turn(taking_turns);
+  if (!fonts) fonts = pango_cairo_font_map_new();
 
   // Without bounds, or cairo would leave out the glyphs that lie far off it.
   const Surface scratch(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
@@ -97,6 +101,11 @@ PicturePtr lay_out(const std::string& text, const TextStyle& style) {
 }
 
 }  // namespace
+
+void forget_fonts() {
+  const std::lock_guard turn(taking_turns);
+  if (fonts) g_object_unref(std::exchange(fonts, nullptr));
+}
 
 std::vector<PathStep> outlines_of(const std::string& text, const TextStyle& style) {
   const Path path = set_type(text, style, Hang::base_line).first;

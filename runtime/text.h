@@ -21,10 +21,16 @@ struct TextStyle {
 struct PathStep {
   char command;
   std::vector<Point> points;
+
+  bool operator==(const PathStep&) const = default;
 };
 
 /// The outlines of one line of text, whose origin is on its base line at the side it is aligned to.
 std::vector<PathStep> outlines_of(const std::string& text, const TextStyle& style);
+
+/// Lets go of the fonts, at every size, that text has been set in. Text set later looks them up
+/// again; what was set before stays as it is.
+void forget_fonts();
 
 /// A text field. Its origin is at the side that it is aligned to: halfway up a single line, and at
 /// the top of a text that wraps. It lets presses through.
