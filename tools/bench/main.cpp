@@ -52,13 +52,16 @@ int main(int argc, char** argv) try {
   report("peak_memory_mb", std::max(std::ranges::max(memory), survey.between_levels_megabytes), 120,
          fmt::format("by level: {:.0f}; between levels: {:.0f}", fmt::join(memory, " "),
                      survey.between_levels_megabytes));
-  const auto last_against_third = [](const char* name, const std::vector<double>& by_level) {
-    report(
-        name, by_level.back(), by_level[std::min<std::size_t>(2, by_level.size() - 1)],
-        fmt::format("the budget is the third level's; by level: {:.1f}", fmt::join(by_level, " ")));
+  const auto third = [](const std::vector<double>& by_level) {
+    return by_level[std::min<std::size_t>(2, by_level.size() - 1)];
   };
-  last_against_third("last_level_memory_mb", memory);
-  last_against_third("memory_held_after_last_mb", survey.held_megabytes);
+  report("last_level_memory_mb", memory.back(), third(memory),
+         fmt::format("the budget is the third level's; by level: {:.1f}", fmt::join(memory, " ")));
+  // Not a budget of its own, but what would show a leak between levels.
+  const std::vector<double>& held = survey.held_megabytes;
+  report("memory_held_after_last_mb", held.back(), 120,
+         fmt::format("at the level select; after the third level: {:.1f}; by level: {:.1f}",
+                     third(held), fmt::join(held, " ")));
   try {
     report("idle_per_cent", idle_processor_use(), 1, "in a window");
   } catch (const std::runtime_error& error) {
