@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace latchkey::kit {
@@ -22,6 +23,17 @@ struct Document {
   const auto& as(const toml::node& node, std::string_view key, std::string_view expected) const {
     if (const auto* value = node.as<T>()) return *value;
     throw ContentError(where(node), fmt::format("expected {} for \"{}\"", expected, key));
+  }
+
+  /// A whole number that fits an `int`, as every whole number of a level does.
+  int whole(const toml::node& node, std::string_view key, std::string_view expected) const {
+    using Limits = std::numeric_limits<int>;
+    const int64_t number = *as<int64_t>(node, key, expected);
+    if (number < Limits::min() || number > Limits::max()) {
+      throw ContentError(where(node), fmt::format("expected {} from {} to {} for \"{}\"", expected,
+                                                  Limits::min(), Limits::max(), key));
+    }
+    return int(number);
   }
 
   void check_read(const toml::node& node) const {
@@ -102,7 +114,7 @@ std::string Table::scalar(std::string_view key) const {
 }
 
 int Table::whole(std::string_view key) const {
-  return int(*state_->document->as<int64_t>(state_->take(key), key, "a whole number"));
+  return state_->document->whole(state_->take(key), key, "a whole number");
 }
 
 int Table::whole_or(std::string_view key, int fallback) const {
@@ -124,7 +136,13 @@ std::vector<std::string> Table::texts(std::string_view key) const {
 }
 
 std::vector<int> Table::wholes(std::string_view key) const {
-  return state_->list<int64_t>(key, "a list of whole numbers", [](auto& n) { return int(*n); });
+  constexpr std::string_view kExpected = "a list of whole numbers";
+  std::vector<int> numbers;
+  if (!has(key)) return numbers;
+  for (const toml::node& n : state_->document->as<toml::array>(state_->take(key), key, kExpected)) {
+    numbers.push_back(state_->document->whole(n, key, kExpected));
+  }
+  return numbers;
 }
 
 std::vector<std::vector<int>> Table::whole_lists(std::string_view key) const {
@@ -132,7 +150,7 @@ std::vector<std::vector<int>> Table::whole_lists(std::string_view key) const {
   return state_->list<toml::array>(key, kExpected, [&](const toml::array& list) {
     std::vector<int> numbers;
     for (const toml::node& n : list) {
-      numbers.push_back(int(*state_->document->as<int64_t>(n, key, kExpected)));
+      numbers.push_back(state_->document->whole(n, key, kExpected));
     }
     return numbers;
   });
