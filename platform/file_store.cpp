@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <utility>
 
 #include "platform/descriptor.h"
@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 std::error_code last_error() { return {errno, std::generic_category()}; }
 
 std::error_code write_and_sync(const fs::path& file, std::string_view text) {
-  const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  // Made anew, and never through a link that stands in its place.
+  const Descriptor out(
+      open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
   if (!out.is_open()) return last_error();
   while (!text.empty()) {
     const ssize_t written = write(out.get(), text.data(), text.size());
@@ -27,19 +29,72 @@ std::error_code write_and_sync(const fs::path& file, std::string_view text) {
   return fsync(out.get()) == 0 ? std::error_code() : last_error();
 }
 
-std::error_code replace(const fs::path& file, std::string_view text) {
+std::optional<FileStore::Failure> replace(const fs::path& file, std::string_view text) {
   const fs::path folder = file.parent_path(), draft = file.string() + ".tmp";
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error) error = write_and_sync(draft, text);
-  if (!error) fs::rename(draft, file, error);
+  if (error) return FileStore::Failure{folder, error};
+  unlink(draft.c_str());  // What a write that was cut short left.
+  if ((error = write_and_sync(draft, text))) {
+    unlink(draft.c_str());
+    return FileStore::Failure{draft, error};
+  }
+  fs::rename(draft, file, error);
   if (error) {
     unlink(draft.c_str());
-    return error;
+    return FileStore::Failure{file, error};
   }
   // The new name outlasts a power cut only once its folder is on the disk too.
   fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)).get());
-  return {};
+  return std::nullopt;
+}
+
+// The game writes a few kilobytes, three levels deep. Anything far beyond is not its own: reading
+// it could take all memory, and writing it back all the stack.
+constexpr off_t kMostBytes = 1 << 20;
+constexpr int kDeepest = 32;
+
+/// The content of a regular file of no more than `kMostBytes`; nothing for any other file, such as
+/// a pipe, which would never end, or a device.
+std::optional<std::string> read_store_file(const fs::path& file) {
+  const Descriptor in(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status;
+  if (!in.is_open() || fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      status.st_size > kMostBytes) {
+    return std::nullopt;
+  }
+  // One byte more than it should hold tells a file that grows while it is read.
+  std::string content(std::size_t(status.st_size) + 1, '\0');
+  std::size_t size = 0;
+  while (size < content.size()) {
+    const ssize_t got = read(in.get(), content.data() + size, content.size() - size);
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    size += std::size_t(got);
+  }
+  if (size > std::size_t(kMostBytes)) return std::nullopt;
+  content.resize(size);
+  return content;
+}
+
+/// How deep the arrays and objects of a JSON text nest, outside its strings.
+int nesting(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') ++i;
+      in_string = c != '"';
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
 }
 
 bool is_there(const fs::path& file) {
@@ -52,9 +107,11 @@ bool is_there(const fs::path& file) {
 FileStore::FileStore(fs::path file, Trace trace)
     : file_(fs::absolute(file)), trace_(std::move(trace)) {
   if (!is_there(file_)) return;
-  std::ostringstream content;
-  content << std::ifstream(file_).rdbuf();
-  nlohmann::json stored = nlohmann::json::parse(content.str(), nullptr, /*allow_exceptions=*/false);
+  const std::optional<std::string> content = read_store_file(file_);
+  nlohmann::json stored;
+  if (content && nesting(*content) <= kDeepest) {
+    stored = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+  }
   damaged_ = !stored.is_object();
   if (!damaged_) data_ = std::move(stored);
   set_damaged_file_aside();
@@ -87,7 +144,7 @@ void FileStore::flush_in_background() {
   while (!writes_.empty() && is_over(writes_.front())) finish_oldest_write();
   if (!set_damaged_file_aside()) return;
 
-  std::shared_future<std::error_code> earlier;
+  std::shared_future<std::optional<Failure>> earlier;
   if (!writes_.empty()) earlier = writes_.back();
   writes_.push_back(
       std::async(std::launch::async, [earlier, file = file_, text = text()]() mutable {
@@ -96,9 +153,11 @@ void FileStore::flush_in_background() {
       }));
 }
 
-bool FileStore::report(std::error_code outcome) const {
-  if (outcome) trace_(fmt::format("Cannot write {}: {}", file_.string(), outcome.message()));
-  return !outcome;
+bool FileStore::report(const std::optional<Failure>& failure) const {
+  if (failure) {
+    trace_(fmt::format("Cannot write {}: {}", failure->file.string(), failure->error.message()));
+  }
+  return !failure;
 }
 
 void FileStore::finish_oldest_write() {

@@ -1,6 +1,8 @@
 #include "platform/file_store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "tests/support/full_disk.h"
 #include "tests/support/scratch_folder.h"
@@ -8,6 +10,7 @@
 namespace latchkey::platform {
 namespace {
 
+namespace fs = std::filesystem;
 using nlohmann::json;
 using ::testing::ElementsAre;
 using testing::FullDisk;
@@ -66,6 +69,42 @@ TEST_F(FileStoreTest, KeepsEveryUnreadableFileAndStartsAfresh) {
     EXPECT_EQ(folder.read(kept), damaged[i]);
     EXPECT_THAT(traces.at(i), HasSubstr(kept));
   }
+}
+
+TEST_F(FileStoreTest, KeepsAsideWhatTheGameWouldNeverWriteAndStartsAfresh) {
+  const fs::path file = folder.path() / "room1.json";
+  const std::function<void()> make[] = {
+      [&] { folder.write("room1.json", R"({"x": )" + std::string(100'000, '[')); },
+      [&] { folder.write("room1.json", R"({"x": ")" + std::string(2 << 20, 'x') + R"("})"); },
+      [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+      [&] { fs::create_symlink("/dev/zero", file); }};
+  for (std::size_t i = 0; i < std::size(make); ++i) {
+    make[i]();
+    FileStore store = open();
+    EXPECT_TRUE(store.data().empty()) << i;
+    store.data()["coins"] = 10;
+    EXPECT_TRUE(store.flush()) << i;
+    EXPECT_EQ(on_disk()["coins"], 10) << i;
+    fs::remove(file);
+    const fs::path kept = folder.path() / fmt::format("room1.json.damaged-{}", i + 1);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(kept))) << i;
+    EXPECT_THAT(traces.at(i), HasSubstr(kept.filename().string()));
+  }
+}
+
+TEST_F(FileStoreTest, WritesNoDraftThroughALinkAndNamesTheDraftWhenItCannotBeMade) {
+  const fs::path draft = folder.path() / "room1.json.tmp";
+  const fs::path elsewhere = folder.write("elsewhere", "left alone");
+  fs::create_symlink(elsewhere, draft);
+  FileStore store = open();
+  store.data()["coins"] = 20;
+  EXPECT_TRUE(store.flush());
+  EXPECT_EQ(on_disk()["coins"], 20);
+  EXPECT_EQ(folder.read("elsewhere"), "left alone");
+
+  fs::create_directory(draft);
+  EXPECT_FALSE(store.flush());
+  EXPECT_THAT(traces, ElementsAre(HasSubstr("Cannot write " + draft.string() + ":")));
 }
 
 TEST_F(FileStoreTest, AFailedWriteIsTracedLeavesTheEarlierFileAndIsMadeGoodByTheNext) {
