@@ -45,11 +45,8 @@ struct Writer {
   }
 };
 
-/// Element 0 is unused; element k is 1 if card k has been bought, and otherwise null or absent.
-bool is_hint_row(const json& row) {
-  const auto is_mark = [](const json& mark) { return mark.is_null() || mark == 1; };
-  return row.is_array() && (row.empty() || std::all_of(row.begin() + 1, row.end(), is_mark));
-}
+/// A level has fewer hint cards than this; a mark beyond it is not the game's own.
+constexpr int kMostCards = 64;
 
 }  // namespace
 
@@ -87,11 +84,13 @@ void Progress::save() {
 }
 
 void Progress::read_hints(const json& table) {
-  if (!table.is_array() || table.size() != levels_.size()) return;
-  if (!std::all_of(table.begin() + 1, table.end(), is_hint_row)) return;
-  for (int n = 1; n <= kLevelCount; ++n) {
-    for (int card = 1; card < int(table[n].size()); ++card) {
-      if (!table[n][card].is_null()) levels_[n].hints.insert(card);
+  // Row by row and mark by mark: element 0 is unused, element k is 1 once card k is bought, and
+  // whatever else a row holds counts as not bought.
+  if (!table.is_array()) return;
+  for (int n = 1; n <= kLevelCount && n < int(table.size()); ++n) {
+    if (!table[n].is_array()) continue;
+    for (int card = 1; card < std::min(int(table[n].size()), kMostCards); ++card) {
+      if (table[n][card].is_number() && table[n][card] == 1) levels_[n].hints.insert(card);
     }
   }
 }
@@ -145,7 +144,7 @@ void Progress::reward_spin() {
 void Progress::reward_video() { add_coins(kReward); }
 
 void Progress::add_coins(Coins amount) {
-  coins_ += amount;
+  coins_ = std::min(coins_ + amount, Coins(kBalances.most));
   save();
   for (const Watcher& watcher : watchers_) {
     if (watcher.owner) watcher.show();

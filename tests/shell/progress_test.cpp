@@ -50,16 +50,12 @@ TEST(Progress, KeepsEverySoundValueAndKeysThatItDoesNotKnow) {
 }
 
 TEST(Progress, ABadValueResetsOnlyItsOwnField) {
-  json bad_row = played_store()["hintarr"], bad_mark = bad_row;
-  bad_row[9] = 1;
-  bad_mark[9] = {"", "yes"};
   const std::pair<std::string, json> cases[] = {
       {"coinPoint", -5},        {"coinPoint", 2.5},     {"coinPoint", "70"},
       {"coinPoint", 1e300},     {"coinPoint", nullptr}, {"coinPoint", true},
       {"mycoinvar", 2},         {"giftDay", 0},         {"giftDay", 32},
       {"lastTwShare", "May"},   {"commanShare", 1},     {"levelopen_1", 0},
-      {"levelopen_30", "true"}, {"hintarr", 3},         {"hintarr", json::array({""})},
-      {"hintarr", bad_row},     {"hintarr", bad_mark}};
+      {"levelopen_30", "true"}, {"hintarr", 3},         {"hintarr", json::array({""})}};
   const json fresh = resaved(json::object());
   for (const auto& [key, value] : cases) {
     json stored = played_store(), expected = stored;
@@ -67,6 +63,29 @@ TEST(Progress, ABadValueResetsOnlyItsOwnField) {
     expected[key] = fresh[key];
     EXPECT_EQ(resaved(stored), expected) << key << " = " << value;
   }
+}
+
+TEST(Progress, AWrongMarkLosesOnlyItsOwnCardAndEveryGoodCardStaysOnDisk) {
+  json stored = played_store(), expected = stored;
+  stored["hintarr"][5] = expected["hintarr"][5] = {"", 1, nullptr, 1};
+  stored["hintarr"][6] = {"", true};
+  stored["hintarr"][7] = {"", "1", 1.0, json::array({1})};
+  stored["hintarr"][8] = 1;
+  stored["hintarr"][9][200] = 1;
+  expected["hintarr"][7] = {"", nullptr, 1};
+  for (const int n : {6, 8, 9}) expected["hintarr"][n] = {""};
+  EXPECT_EQ(resaved(stored), expected);
+  EXPECT_EQ(resaved(resaved(stored)), expected);
+}
+
+TEST(Progress, CoinsStopAtTheHighestBalanceThatIsKept) {
+  testing::FakeStore store;
+  store.values = {{"coinPoint", 999'999'999'999'995}};
+  Progress progress(store, 15);
+  progress.reward_spin();
+  EXPECT_EQ(progress.coins(), 1'000'000'000'000'000);
+  EXPECT_EQ(store.flushes.back()["coinPoint"], 1'000'000'000'000'000);
+  EXPECT_EQ(Progress(store, 15).coins(), 1'000'000'000'000'000);
 }
 
 TEST(Progress, TheNextSaveMakesUpForAFailedOne) {
