@@ -19,6 +19,11 @@ class MemoryStore : public Store {
 
 }  // namespace
 
+LocalDevice::LocalDevice(Settings settings, std::optional<std::filesystem::path> data_folder)
+    : settings_(std::move(settings)), data_folder_(std::move(data_folder)) {
+  if (data_folder_) folder_lock_.emplace(*data_folder_);
+}
+
 Store& LocalDevice::store(std::string_view name) {
   std::unique_ptr<Store>& store = stores_[std::string(name)];
   if (store) return *store;

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/folder_lock.h"
 #include "runtime/device.h"
 
 namespace latchkey::platform {
@@ -21,9 +22,9 @@ class LocalDevice : public Device {
   bool has_quit() const { return has_quit_; }
 
  protected:
-  /// Without a data folder, the stores are kept in memory.
-  LocalDevice(Settings settings, std::optional<std::filesystem::path> data_folder)
-      : settings_(std::move(settings)), data_folder_(std::move(data_folder)) {}
+  /// Without a data folder, the stores are kept in memory. A data folder is this game's alone while
+  /// it lasts: throws one line if another game holds it.
+  LocalDevice(Settings settings, std::optional<std::filesystem::path> data_folder);
 
   /// Gets only the addresses that may be opened.
   virtual void open(const std::string& address) = 0;
@@ -33,6 +34,7 @@ class LocalDevice : public Device {
  private:
   Settings settings_;
   std::optional<std::filesystem::path> data_folder_;
+  std::optional<FolderLock> folder_lock_;
   std::map<std::string, std::unique_ptr<Store>> stores_;
   bool has_quit_ = false;
 };
