@@ -146,6 +146,14 @@ void Stage::broadcast(Event event) {
   }
 }
 
+void Stage::back_key() {
+  std::erase_if(back_key_takers_, [](const Handle<Clip>& clip) { return !clip; });
+  if (back_key_takers_.empty()) return deliver(Event::back_key);
+  Clip& taker = *back_key_takers_.back();
+  taker.notify(Event::back_key, taker);
+  graveyard_.clear();
+}
+
 void Stage::deliver(Event event) {
   broadcast(event);
   graveyard_.clear();

@@ -41,7 +41,10 @@ class Stage {
   void pointer_move(Point at);
   void pointer_up(Point at);
   void pointer_leave();
-  void back_key() { deliver(Event::back_key); }
+  void back_key();
+  /// While it lasts, the back key goes to this clip alone, as it goes on a phone to an advert or a
+  /// dialog of the system's that lies over the game. The latest of them takes it.
+  void take_back_key(Clip& clip) { back_key_takers_.emplace_back(clip); }
   void deactivate() { deliver(Event::deactivate); }
 
   Point pointer() const { return pointer_; }
@@ -74,7 +77,7 @@ class Stage {
   int last_id_ = 0;
   long ticks_ = 0;
   Scheduler scheduler_;
-  std::vector<Handle<Clip>> subscribers_, playing_, hovered_;
+  std::vector<Handle<Clip>> subscribers_, playing_, hovered_, back_key_takers_;
   Point pointer_, drag_offset_;
   bool hovering_ = false;
   Handle<Clip> pressed_, dragged_;

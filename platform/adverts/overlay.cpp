@@ -1,5 +1,7 @@
 #include "platform/adverts/overlay.h"
 
+#include "runtime/stage.h"
+
 namespace latchkey::platform {
 
 Overlay::Overlay(Stage& stage, const kit::Kit& kit, std::string name, const Rect& area,
@@ -10,6 +12,7 @@ Overlay::Overlay(Stage& stage, const kit::Kit& kit, std::string name, const Rect
   content_ = add();
   kit::add_close_button(*this, kit, area, "close").on(Event::click, "close", [this] { dismiss(); });
   on(Event::back_key, "close", [this] { dismiss(); });
+  stage.take_back_key(*this);
 }
 
 void Overlay::dismiss() {

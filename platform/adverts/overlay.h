@@ -4,8 +4,8 @@
 
 namespace latchkey::platform {
 
-/// A panel over the whole game, which it dims and whose presses it swallows. Its close button and
-/// the back key both dismiss it.
+/// A panel over the whole game, which it dims and whose presses and back key it swallows. Its close
+/// button and the back key both dismiss it.
 class Overlay : public Clip {
  public:
   /// `dismissed` is called once it has gone.

@@ -96,8 +96,34 @@ TEST(Game, TheBannerComesAfterAMinuteAndCardsDoNotPileUp) {
     EXPECT_EQ(run.finger.get("banner").bounds(), (Rect{480, 0, 320, 50}));
     EXPECT_EQ(run.finger.get("banner").parent()->children().size(), 1u);
   }
-  run.tap("interstitial/close");
+  // Play's card, closed by the first press; the exit dialog's, by the third.
+  EXPECT_FALSE(run.finger.sees("interstitial"));
   EXPECT_TRUE(run.finger.reaches("no_btn"));
+}
+
+TEST(Game, WhileAnAdvertShowsTheBackKeyClosesItAndNothingBehindItSeesTheKey) {
+  Visit run({.interstitial_unit = "b"});
+  run.tap("play_btnm");
+  for (const bool exit_dialog : {false, true}) {
+    EXPECT_TRUE(run.finger.sees("interstitial"));
+    run.game.stage().back_key();
+    run.wait(100);
+    EXPECT_FALSE(run.finger.sees("interstitial"));
+    EXPECT_EQ(run.finger.reaches("no_btn"), exit_dialog);
+    if (!exit_dialog) run.game.stage().back_key();
+    run.wait(100);
+  }
+
+  run.tap("no_btn");
+  run.tap("S3");
+  run.tap("reward_btn", 2000);
+  run.game.stage().back_key();
+  run.wait(10'000);
+  EXPECT_FALSE(run.finger.sees("rewarded_video"));
+  EXPECT_FALSE(run.finger.sees("interstitial"));
+  EXPECT_FALSE(run.finger.reaches("no_btn"));
+  EXPECT_TRUE(run.finger.reaches("reward_btn"));
+  EXPECT_EQ(run.coins(), "10");
 }
 
 TEST(Game, OnlyRateOpensTheStorePage) {
