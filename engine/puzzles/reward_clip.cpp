@@ -29,9 +29,9 @@ RewardClip::RewardClip(Stage& stage, const Setting& setting)
 
 void RewardClip::show_frame() {
   set_progress(progress_at(puzzle_, frame()));
-  if (puzzle_.reward.empty()) return;
-  control(puzzle_.reward).visible =
-      frame() > waiting_frame() && !game_.var().is_set(taken_flag(puzzle_.reward));
+  if (Clip* reward = offered_reward()) {
+    reward->visible = frame() > waiting_frame() && !game_.var().is_set(taken_flag(puzzle_.reward));
+  }
 }
 
 void RewardClip::await_board() {
@@ -51,7 +51,11 @@ void RewardClip::reach_end() {
   // What has swung or slid away must not stand between the player and the reward.
   for (const auto& part : children()) part->input = Input::off;
   game_.var().set(puzzle_.done);
-  if (!puzzle_.reward.empty()) game_.add_list_fun(control(puzzle_.reward));
+  if (Clip* reward = offered_reward()) game_.add_list_fun(*reward);
+}
+
+Clip* RewardClip::offered_reward() const {
+  return puzzle_.reward.empty() ? nullptr : find_control(puzzle_.reward);
 }
 
 Clip& RewardClip::numbered(std::string_view stem, int number) const {

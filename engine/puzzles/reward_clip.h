@@ -34,6 +34,8 @@ class RewardClip : public kit::Puppet {
   /// Control `stem` + `number`, made to take presses.
   Clip& input_control(std::string_view stem, int number) const;
   Clip& numbered(std::string_view stem, int number) const;
+  /// Its reward while it is still here: one that has been picked up belongs to the inventory.
+  Clip* offered_reward() const;
   bool done() const { return game_.var().solved(puzzle_); }
   bool guards_hold() const { return game_.var().all_set(puzzle_.guards); }
   /// Records the puzzle as solved and plays its opening.

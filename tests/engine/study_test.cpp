@@ -90,5 +90,22 @@ TEST_F(Study, TheStarOpensOnlyTheDoorAndTheExitsBackButtonLeadsNowhere) {
   EXPECT_EQ(game->label(), "p24");
 }
 
+TEST_F(Study, AClickOnTheOpenGlobeOpensItAgainOnceItsBallIsTaken) {
+  constexpr Point kBackButton{40, 370};
+  player->go_to("p21");
+  press("hit1");
+  player->settle();
+  press("ball2");
+  player->settle();
+  for (int again = 0; again < 2; ++again) {
+    press("hit1");
+    EXPECT_EQ(stage.clip_at(kBackButton), nullptr) << "input is off while it opens again";
+    player->settle();
+    EXPECT_NE(stage.clip_at(kBackButton), nullptr);
+    EXPECT_TRUE(flag("hit1"));
+  }
+  EXPECT_THAT(inventory(), ElementsAre("ball2"));
+}
+
 }  // namespace
 }  // namespace latchkey::engine
