@@ -1,3 +1,4 @@
+#include "level21/level.h"
 #include "tests/level21/play.h"
 
 namespace latchkey::level21 {
@@ -82,6 +83,18 @@ TEST_F(Level21, TheEffectsSwitchSilencesTheMusicToo) {
   player.tap("btnMute");
   player.tap("btnMute");
   EXPECT_EQ(device.music, "music-lotus");
+}
+
+TEST(Level21Items, AreNamedWordForWordAsTheNameTextShowsThem) {
+  const Level level(LATCHKEY_SHARE "/art", LATCHKEY_SHARE "/levels/level21");
+  const std::string names[] = {"Weight",     "Sticker",  "Pin",      "Sticker",     "Knife",
+                               "Gift Box",   "Sticker",  "Key",      "Book",        "Alphabet",
+                               "Clue Paper", "Alphabet", "Alphabet", "Thermometer", "Alphabet",
+                               "Coin",       "Box",      "Coin",     "Coin",        "Coin",
+                               "Coin",       "key",      "Sticker",  "Cigarette",   "Coin"};
+  for (int number = 1; number <= int(std::size(names)); ++number) {
+    EXPECT_EQ(level.name_of(level.rules().item(number)), names[number - 1]) << number;
+  }
 }
 
 TEST(Level21Links, AreShownOnlyWithAnAddressAndCarryTheirQueries) {
