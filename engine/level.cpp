@@ -89,6 +89,21 @@ void Level::check_scenes() {
     }
     places_[holder.item] = part->area.moved(part->at);
   }
+  check_close_ups(figures);
+}
+
+void Level::check_close_ups(const kit::ByName<kit::Figure>& figures) const {
+  kit::Workings workings;
+  for (const Puzzle& puzzle : rules_.puzzles) {
+    if (puzzle.family == Family::one_shot) continue;  // It plays by itself when it is shown.
+    Names controls = controls_of(puzzle);
+    std::erase(controls, puzzle.reward);
+    workings[puzzle.view] = controls;
+  }
+  const auto faults = scenery_.close_up_faults(figures, workings, [&](const std::string& view) {
+    return Names{staged_puzzle(view)};
+  });
+  if (!faults.empty()) throw faults.front();
 }
 
 std::string Level::staged_puzzle(const std::string& view) const {

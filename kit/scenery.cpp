@@ -44,6 +44,25 @@ bool would_look_the_same(const Figure& figure, const Staging& made_for, const St
          });
 }
 
+/// In a close-up's own units: a dial or a button any smaller reads as a mere detail of its lock.
+constexpr double kLegible = 12;
+/// A part cut by the frame still reads as whole while this much of it is in sight.
+constexpr double kMostlyInSight = 0.75;
+
+/// Where a puzzle's working parts lie on its scene.
+std::vector<Rect> working_boxes(const std::vector<Part>& parts,
+                                const std::vector<std::string>& controls) {
+  std::vector<Rect> boxes;
+  Rect whole;
+  for (const Part& part : parts) {
+    const Rect box = part.area.moved(part.at);
+    if (!controls.empty() && std::ranges::count(controls, part.name)) boxes.push_back(box);
+    if (controls.empty()) whole = whole.empty() ? box : whole.united(box);
+  }
+  if (!whole.empty()) boxes.push_back(whole);
+  return boxes;
+}
+
 }  // namespace
 
 Scenery::Scenery(const fs::path& art_folder, const fs::path& level_folder, Framing framing)
@@ -120,6 +139,37 @@ const std::pair<std::string, Hotspot>* Scenery::way_to(std::string_view view) co
 std::string Scenery::scene_of(std::string_view view) const {
   if (has_scene(view)) return std::string(view);
   return way_to(view) ? way_to(view)->first : "";
+}
+
+std::vector<ContentError> Scenery::close_up_faults(
+    const ByName<Figure>& figures, const Workings& workings,
+    const std::function<std::vector<std::string>(const std::string&)>& live_on) const {
+  std::vector<ContentError> faults;
+  for (const auto& [view, way] : ways_) {
+    const auto& [scene, hotspot] = way;
+    // A camera that nobody taps is an exit view, where the way out plays with input off.
+    if (has_scene(view) || hotspot.touch.empty()) continue;
+    const Matrix camera = camera_on(hotspot.frames);
+    const std::vector<std::string> live = live_on(view);
+    for (const auto& [puzzle, parts] : figures.at(scene).puzzles) {
+      const auto works = workings.find(puzzle);
+      if (works == workings.end() || std::ranges::count(live, puzzle)) continue;
+      const auto in_full_view = [&](const Rect& box) {
+        const Rect seen = camera(box);
+        const Rect shown = framing_.visible.intersected(seen);
+        return shown.width * shown.height >= kMostlyInSight * seen.width * seen.height &&
+               std::min(seen.width, seen.height) >= kLegible;
+      };
+      const std::vector<Rect> boxes = working_boxes(parts, works->second);
+      if (!boxes.empty() && std::ranges::all_of(boxes, in_full_view)) {
+        faults.emplace_back(hotspot.where,
+                            fmt::format("the close-up \"{}\" shows a working part of \"{}\" in "
+                                        "full: cut it with the frame, or show it too small to read",
+                                        view, puzzle));
+      }
+    }
+  }
+  return faults;
 }
 
 Matrix Scenery::camera_on(const Rect& box) const {

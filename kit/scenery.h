@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "kit/kit.h"
 #include "kit/scene/source.h"
@@ -13,6 +14,10 @@ struct Framing {
   Rect visible{0, 0, 800, 408};
   Rect subject{96, 60, 608, 336};  ///< Where a close-up's camera puts what it looks at.
 };
+
+/// What a player can work in each puzzle, by its name: the names of its controls, or none for a
+/// drop target, whose whole picture takes the item. A puzzle that is not listed works nothing.
+using Workings = ByName<std::vector<std::string>>;
 
 /// All that a level looks like: its look.toml, its own props, and the scenes in scenes/. A view is
 /// either a scene of its own, or a scene under the camera of one of that scene's hotspots.
@@ -43,6 +48,13 @@ class Scenery {
   Where where(std::string_view scene) const {
     return {folder_ / "scenes" / (std::string(scene) + ".svg")};
   }
+
+  /// Each close-up that shows in full, and large enough to read, a working part of a puzzle that
+  /// is not live there, at its hotspot: a player cannot tell such a picture from a lock that
+  /// refuses the answer. `figures` are the survey's, and `live_on` gives the puzzles of a view.
+  std::vector<ContentError> close_up_faults(
+      const ByName<Figure>& figures, const Workings& workings,
+      const std::function<std::vector<std::string>(const std::string&)>& live_on) const;
 
   Figure figure(std::string_view view, Staging staging) const;
   /// Adds what lies over a view's live parts: the figure's front, and the vignette.

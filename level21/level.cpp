@@ -84,6 +84,22 @@ void Level::check_scenes() {
       if (item.lies_in == label) expect(has(figure.loose, item.id), "the item " + item.id);
     }
   }
+  check_close_ups(figures);
+}
+
+void Level::check_close_ups(const kit::ByName<kit::Figure>& figures) const {
+  kit::Workings workings;
+  for (const Puzzle& puzzle : rules_.puzzles) {
+    std::vector<std::string> controls = controls_of(puzzle);
+    std::erase(controls, puzzle.reward);
+    workings[puzzle.id] = controls;
+  }
+  const auto faults = scenery_.close_up_faults(figures, workings, [&](const std::string& view) {
+    std::vector<std::string> live;
+    for (const Puzzle* puzzle : rules_.puzzles_on(view)) live.push_back(puzzle->id);
+    return live;
+  });
+  if (!faults.empty()) throw faults.front();
 }
 
 kit::Staging Level::staging(const Data& data) const {

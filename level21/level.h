@@ -25,6 +25,7 @@ class Level {
 
  private:
   void check_scenes();
+  void check_close_ups(const kit::ByName<kit::Figure>& figures) const;
 
   kit::Scenery scenery_;
   Rules rules_;

@@ -28,12 +28,21 @@ TEST(Loader, RefusesABrokenLevelAndSaysWhere) {
       {{"scenes/p1.svg", "<dials/>", "<when flag=\"check1\"><when flag=\"x\"/></when>"},
        "unknown flag \"x\""},
       {{"scenes/p1.svg", "p5 p6", "p10 p6"}, "p1.svg:3: the rules have no such way to \"p10\""},
+      {{"scenes/p1.svg", "p7\" x=\"390\"", "p7\" x=\"290\""},
+       "p1.svg:3: the close-up \"p6\" shows a working part of \"p7\" in full"},
       {{"scenes/p4.svg", "paper2", "paper3"}, "unknown item \"paper3\""},
       {{"scenes/p16.svg"}, "expected a scene or a hotspot for \"p16\""}};
   for (const auto& [edit, message] : faults) {
     const SamplerFolder folder({edit});
     EXPECT_THAT([&] { Level(kShare / "art", folder.path); },
                 ::testing::ThrowsMessage<kit::ContentError>(::testing::HasSubstr(message)));
+  }
+}
+
+TEST(Loader, LetsACloseUpShowANeighboursLockCutByTheFrameOrTooSmallToRead) {
+  for (const char* placed : {"p7\" x=\"370\"", "p7\" x=\"290\" scale=\".1\""}) {
+    const SamplerFolder folder({{"scenes/p1.svg", "p7\" x=\"390\"", placed}});
+    EXPECT_NO_THROW(Level(kShare / "art", folder.path)) << placed;
   }
 }
 
