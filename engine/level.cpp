@@ -96,13 +96,14 @@ void Level::check_close_ups(const kit::ByName<kit::Figure>& figures) const {
   kit::Workings workings;
   for (const Puzzle& puzzle : rules_.puzzles) {
     if (puzzle.family == Family::one_shot) continue;  // It plays by itself when it is shown.
-    Names controls = controls_of(puzzle);
-    std::erase(controls, puzzle.reward);
-    workings[puzzle.view] = controls;
+    const bool drop_target =
+        puzzle.family == Family::use_target || puzzle.family == Family::exit_door;
+    workings[puzzle.view] = {.parts = drop_target ? puzzle.takes : controls_of(puzzle),
+                             .drop_target = drop_target,
+                             .reward = puzzle.reward};
   }
-  const auto faults = scenery_.close_up_faults(figures, workings, [&](const std::string& view) {
-    return Names{staged_puzzle(view)};
-  });
+  const auto faults = scenery_.close_up_faults(
+      figures, workings, [&](const std::string& view) { return Names{staged_puzzle(view)}; });
   if (!faults.empty()) throw faults.front();
 }
 

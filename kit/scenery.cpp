@@ -49,17 +49,28 @@ constexpr double kLegible = 12;
 /// A part cut by the frame still reads as whole while this much of it is in sight.
 constexpr double kMostlyInSight = 0.75;
 
+/// Where a part is drawn on its scene.
+Rect drawn_box(const Part& part) {
+  Rect box;
+  for (const PicturePtr& face : part.faces) {
+    if (face && !face->bounds().empty()) {
+      box = box.empty() ? face->bounds() : box.united(face->bounds());
+    }
+  }
+  return box.moved(part.at);
+}
+
 /// Where a puzzle's working parts lie on its scene.
-std::vector<Rect> working_boxes(const std::vector<Part>& parts,
-                                const std::vector<std::string>& controls) {
+std::vector<Rect> working_boxes(const std::vector<Part>& parts, const Working& working) {
   std::vector<Rect> boxes;
   Rect whole;
   for (const Part& part : parts) {
-    const Rect box = part.area.moved(part.at);
-    if (!controls.empty() && std::ranges::count(controls, part.name)) boxes.push_back(box);
-    if (controls.empty()) whole = whole.empty() ? box : whole.united(box);
+    if (part.name == working.reward) continue;
+    if (std::ranges::count(working.parts, part.name)) boxes.push_back(part.area.moved(part.at));
+    const Rect drawn = drawn_box(part);
+    if (!drawn.empty()) whole = whole.empty() ? drawn : whole.united(drawn);
   }
-  if (!whole.empty()) boxes.push_back(whole);
+  if (boxes.empty() && working.drop_target && !whole.empty()) boxes.push_back(whole);
   return boxes;
 }
 

@@ -15,9 +15,16 @@ struct Framing {
   Rect subject{96, 60, 608, 336};  ///< Where a close-up's camera puts what it looks at.
 };
 
-/// What a player can work in each puzzle, by its name: the names of its controls, or none for a
-/// drop target, whose whole picture takes the item. A puzzle that is not listed works nothing.
-using Workings = ByName<std::vector<std::string>>;
+/// What a player can work in a puzzle.
+struct Working {
+  /// What takes a press, or, on a drop target, the sockets that are named after what it takes.
+  std::vector<std::string> parts;
+  /// Takes an item dropped anywhere on it: without sockets, its whole picture is what is worked.
+  bool drop_target = false;
+  std::string reward;  ///< Never something to work, wherever it lies.
+};
+/// By the puzzle's name. A puzzle that is not listed works nothing.
+using Workings = ByName<Working>;
 
 /// All that a level looks like: its look.toml, its own props, and the scenes in scenes/. A view is
 /// either a scene of its own, or a scene under the camera of one of that scene's hotspots.

@@ -90,9 +90,7 @@ void Level::check_scenes() {
 void Level::check_close_ups(const kit::ByName<kit::Figure>& figures) const {
   kit::Workings workings;
   for (const Puzzle& puzzle : rules_.puzzles) {
-    std::vector<std::string> controls = controls_of(puzzle);
-    std::erase(controls, puzzle.reward);
-    workings[puzzle.id] = controls;
+    workings[puzzle.id] = {.parts = controls_of(puzzle), .reward = puzzle.reward};
   }
   const auto faults = scenery_.close_up_faults(figures, workings, [&](const std::string& view) {
     std::vector<std::string> live;

@@ -30,6 +30,9 @@ TEST(Loader, RefusesABrokenLevelAndSaysWhere) {
       {{"scenes/p1.svg", "p5 p6", "p10 p6"}, "p1.svg:3: the rules have no such way to \"p10\""},
       {{"scenes/p1.svg", "p7\" x=\"390\"", "p7\" x=\"290\""},
        "p1.svg:3: the close-up \"p6\" shows a working part of \"p7\" in full"},
+      {{"scenes/p2.svg", "x=\"130\" y=\"200\"><reward/>",
+        "x=\"230\" y=\"200\"><rect x=\"-20\" y=\"-20\" width=\"40\" height=\"40\"/><reward/>"},
+       "p2.svg:2: the close-up \"p11\" shows a working part of \"p10\" in full"},
       {{"scenes/p4.svg", "paper2", "paper3"}, "unknown item \"paper3\""},
       {{"scenes/p16.svg"}, "expected a scene or a hotspot for \"p16\""}};
   for (const auto& [edit, message] : faults) {
@@ -39,10 +42,14 @@ TEST(Loader, RefusesABrokenLevelAndSaysWhere) {
   }
 }
 
-TEST(Loader, LetsACloseUpShowANeighboursLockCutByTheFrameOrTooSmallToRead) {
-  for (const char* placed : {"p7\" x=\"370\"", "p7\" x=\"290\" scale=\".1\""}) {
-    const SamplerFolder folder({{"scenes/p1.svg", "p7\" x=\"390\"", placed}});
-    EXPECT_NO_THROW(Level(kShare / "art", folder.path)) << placed;
+TEST(Loader, LetsACloseUpShowANeighboursLockCutByTheFrameOrTooSmallToReadAndAnyReward) {
+  const Edit edits[] = {{"scenes/p1.svg", "p7\" x=\"390\"", "p7\" x=\"370\""},
+                        {"scenes/p1.svg", "p7\" x=\"390\"", "p7\" x=\"290\" scale=\".1\""},
+                        // A reward is never something to work, wherever it lies.
+                        {"scenes/p2.svg", "p10\" x=\"130\"", "p10\" x=\"230\""}};
+  for (const Edit& edit : edits) {
+    const SamplerFolder folder({edit});
+    EXPECT_NO_THROW(Level(kShare / "art", folder.path)) << edit.to;
   }
 }
 
