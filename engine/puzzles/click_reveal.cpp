@@ -3,8 +3,8 @@
 namespace latchkey::engine {
 namespace {
 
-/// Opens for one click on the part that is named after its done flag. Once it is open, and its
-/// reward taken, a click on that part plays the opening again, if the part still shows whole.
+/// Opens for one click on the part that is named after its done flag. Once it is open, a click on
+/// that part, if it still shows whole, plays the opening again.
 class ClickReveal : public RewardClip {
  public:
   using RewardClip::RewardClip;
@@ -12,22 +12,15 @@ class ClickReveal : public RewardClip {
  private:
   void reach_end() override {
     RewardClip::reach_end();
-    // The part may lie over what it revealed: until that is taken, a press there takes it.
-    if (!offered_reward() || !offered_reward()->visible) return wire_again();
-    on(Event::frame, "taken", [this] {
-      if (offered_reward() && offered_reward()->visible) return;
-      off(Event::frame, "taken");
-      wire_again();
-    });
-  }
-
-  void wire_again() {
     const Clip& part = control(puzzle_.done);
     const Rect shown = part.bounds();
     const bool whole = part.visible && part.alpha > 0 && shown.width >= kTouchSize &&
                        shown.height >= kTouchSize &&
                        game_.level().scenery().framing().visible.contains(shown);
-    if (whole) wire();
+    if (!whole) return;
+    // The part may lie over what it revealed: a press on that takes it.
+    if (Clip* reward = offered_reward()) reward->parent()->adopt(*reward);
+    wire();
   }
 
   void wire() override {

@@ -90,19 +90,27 @@ TEST_F(Study, TheStarOpensOnlyTheDoorAndTheExitsBackButtonLeadsNowhere) {
   EXPECT_EQ(game->label(), "p24");
 }
 
-TEST_F(Study, AClickOnTheOpenGlobeOpensItAgainOnceItsBallIsTaken) {
+TEST_F(Study, AClickOnTheOpenGlobeOpensItAgainAndItsBallIsOfferedOnlyWhileItIsThere) {
   constexpr Point kBackButton{40, 370};
   player->go_to("p21");
   press("hit1");
   player->settle();
-  press("ball2");
-  player->settle();
-  for (int again = 0; again < 2; ++again) {
-    press("hit1");
+  for (const bool ball_there : {true, false}) {
+    // Beside the ball, which lies in front of the globe and takes a press on itself.
+    const Rect globe = player->control("hit1").bounds();
+    const Point beside{globe.x + 10, globe.bottom() - 10};
+    ASSERT_EQ(stage.clip_at(beside), &player->control("hit1"));
+    stage.pointer_down(beside);
+    stage.pointer_up(beside);
     EXPECT_EQ(stage.clip_at(kBackButton), nullptr) << "input is off while it opens again";
     player->settle();
     EXPECT_NE(stage.clip_at(kBackButton), nullptr);
     EXPECT_TRUE(flag("hit1"));
+    if (ball_there) {
+      EXPECT_TRUE(player->control("ball2").visible);
+      press("ball2");
+      player->settle();
+    }
   }
   EXPECT_THAT(inventory(), ElementsAre("ball2"));
 }

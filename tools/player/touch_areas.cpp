@@ -27,10 +27,12 @@ void gather(const Clip& clip, std::vector<Area>& areas) {
   for (const auto& child : clip.children()) gather(*child, areas);
 }
 
-/// A slide's piece stands on its node.
+/// A slide's piece stands on its node, and what a click reveal uncovered lies in front of its
+/// part, which takes a press only where that does not.
 bool stacked_on_purpose(const Area& below, const Area& above) {
-  return below.name.starts_with('m') && above.name.starts_with('b') &&
-         above.box.contains(below.box.centre());
+  const bool piece = below.name.starts_with('m') && above.name.starts_with('b') &&
+                     above.box.contains(below.box.centre());
+  return piece || below.name.starts_with("hit");
 }
 
 }  // namespace
